@@ -1,22 +1,206 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace orvex {
 
-std::optional<double> parseFactor(std::string_view text)
+namespace {
+
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";       // U+00A0
+constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF"; // U+202F
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the blank at the front of `s`, or 0.
+std::size_t blankAt(std::string_view s)
+{
+    if (s.empty())
+        return 0;
+    if (s[0] == ' ' || s[0] == '\t' || s[0] == '\r' || s[0] == '\n')
+        return 1;
+    for (std::string_view b : {kNoBreakSpace, kNarrowNoBreakSpace})
+        if (s.starts_with(b))
+            return b.size();
+    return 0;
+}
+
+std::size_t blankBefore(std::string_view s)
+{
+    if (s.empty())
+        return 0;
+    const char c = s.back();
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+        return 1;
+    for (std::string_view b : {kNoBreakSpace, kNarrowNoBreakSpace})
+        if (s.ends_with(b))
+            return b.size();
+    return 0;
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    while (std::size_t n = blankAt(s))
+        s.remove_prefix(n);
+    while (std::size_t n = blankBefore(s))
+        s.remove_suffix(n);
+    return s;
+}
+
+// Length of a grouping symbol at the front of `s`, or 0. Where the locale groups with a
+// no-break space, users type a plain space; both group.
+std::size_t groupAt(std::string_view s, std::string_view group)
+{
+    if (group.empty())
+        return 0;
+    if (s.starts_with(group))
+        return group.size();
+    if ((group == kNoBreakSpace || group == kNarrowNoBreakSpace) && s.starts_with(' '))
+        return 1;
+    return 0;
+}
+
+// Rewrites the text into the plain form std::from_chars reads ("-1234.5e-3"), or fails.
+std::optional<std::string> normalised(std::string_view s, const NumberSymbols& symbols)
+{
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-')
+            out += '-';
+        ++i;
+    }
+
+    // Integer digits, with grouping symbols only between correctly sized groups.
+    int digits = 0;
+    int groupLength = 0;
+    bool grouped = false;
+    while (i < s.size()) {
+        if (isDigit(s[i])) {
+            out += s[i++];
+            ++digits;
+            ++groupLength;
+        } else if (std::size_t n = groupAt(s.substr(i), symbols.group); n && digits > 0) {
+            if (grouped ? groupLength != 3 : groupLength > 3)
+                return std::nullopt;
+            grouped = true;
+            groupLength = 0;
+            i += n;
+        } else {
+            break;
+        }
+    }
+    if (grouped && groupLength != 3)
+        return std::nullopt;
+
+    const std::string_view decimal = symbols.decimal.empty() ? "." : symbols.decimal;
+    if (s.substr(i).starts_with(decimal)) {
+        i += decimal.size();
+        out += '.';
+        while (i < s.size() && isDigit(s[i])) {
+            out += s[i++];
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        out += 'e';
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            out += s[i++];
+        const std::size_t start = i;
+        while (i < s.size() && isDigit(s[i]))
+            out += s[i++];
+        if (i == start)
+            return std::nullopt;
+    }
+    if (i != s.size())
+        return std::nullopt;
+    return out;
+}
+
+// from_chars reports both overflow and underflow as out of range; only overflow fails.
+// Underflow is told apart by the decimal exponent of the first significant digit.
+bool isUnderflow(std::string_view plain)
+{
+    long long exponent = 0;
+    bool negativeExponent = false;
+    const std::size_t e = plain.find('e');
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        if (plain[i] == '+' || plain[i] == '-')
+            negativeExponent = plain[i++] == '-';
+        for (; i < plain.size(); ++i) {
+            exponent = exponent * 10 + (plain[i] - '0');
+            if (exponent > 1'000'000'000)
+                break; // far beyond any double either way
+        }
+        plain = plain.substr(0, e);
+    }
+    if (negativeExponent)
+        exponent = -exponent;
+
+    // Position of the first non-zero digit relative to the decimal point.
+    const std::size_t point = std::min(plain.find('.'), plain.size());
+    long long position = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (plain[i] >= '1' && plain[i] <= '9') {
+            position = i < point ? static_cast<long long>(point - i) : -static_cast<long long>(i - point - 1);
+            break;
+        }
+    }
+    return position + exponent < 0;
+}
+
+std::optional<double> readPlain(std::string_view plain)
 {
     double x = 0.0;
+    const char* end = plain.data() + plain.size();
+    const auto [ptr, ec] = std::from_chars(plain.data(), end, x);
+    if (ptr != end)
+        return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        if (!isUnderflow(plain))
+            return std::nullopt;
+        return plain.starts_with('-') ? -0.0 : 0.0;
+    }
+    if (ec != std::errc())
+        return std::nullopt;
+    return x;
+}
+
+} // namespace
+
+std::optional<double> parseFactor(std::string_view text)
+{
+    // Plain decimal forms only: from_chars would also take "inf", "nan" and signs.
+    bool digit = false;
+    for (char c : text) {
+        if (isDigit(c))
+            digit = true;
+        else if (c != '.' && c != 'e' && c != '+' && c != '-')
+            return std::nullopt;
+    }
+    if (!digit || text.starts_with('-') || text.starts_with('+'))
+        return std::nullopt;
+    double x = 0.0;
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, x);
+    const auto [ptr, ec] = std::from_chars(text.data(), end, x, std::chars_format::general);
     if (ec != std::errc() || ptr != end)
         return std::nullopt;
     return x;
 }
 
-std::optional<double> parseValue(std::string_view text, const NumberSymbols&)
+std::optional<double> parseValue(std::string_view text, const NumberSymbols& symbols)
 {
-    return parseFactor(text); // interim: replaced by the full reader
+    const std::optional<std::string> plain = normalised(trimmed(text), symbols);
+    if (!plain)
+        return std::nullopt;
+    return readPlain(*plain);
 }
 
 } // namespace orvex

@@ -1,0 +1,10 @@
+#pragma once
+#include "core/numbers.h"
+
+namespace orvex::test {
+
+inline const NumberSymbols kEnglish{".", ","};
+inline const NumberSymbols kGerman{",", "."};
+inline const NumberSymbols kFrench{",", "\xE2\x80\xAF"}; // narrow no-break space groups
+
+} // namespace orvex::test

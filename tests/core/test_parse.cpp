@@ -1,0 +1,110 @@
+#include "core/numbers.h"
+#include "symbols.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace orvex {
+namespace {
+
+using test::kEnglish;
+using test::kFrench;
+using test::kGerman;
+
+struct ReadCase {
+    const char* name;
+    const char* text;
+    const NumberSymbols* symbols;
+    double expected;
+};
+
+TEST(ParseValue, ReadsWhatAUserTypesOrPastes)
+{
+    const ReadCase cases[] = {
+        {"plain integer", "42", &kEnglish, 42.0},
+        {"negative with fraction", "-2.5", &kEnglish, -2.5},
+        {"explicit plus", "+7", &kEnglish, 7.0},
+        {"fraction without integer digits", ".0254", &kEnglish, 0.0254},
+        {"negative fraction without integer digits", "-.5", &kEnglish, -0.5},
+        {"trailing decimal symbol", "3.", &kEnglish, 3.0},
+        {"exponent", "1e300", &kEnglish, 1e300},
+        {"upper-case exponent with sign", "1.00E+300", &kEnglish, 1e300},
+        {"negative exponent", "2.54E-02", &kEnglish, 0.0254},
+        {"grouped integer", "1,234,567", &kEnglish, 1234567.0},
+        {"grouped with fraction", "1,234.5678", &kEnglish, 1234.5678},
+        {"surrounding blanks and line break", "  12.5\r\n", &kEnglish, 12.5},
+        {"decimal comma", "1234,5678", &kGerman, 1234.5678},
+        {"dot groups where comma is decimal", "1.234,5678", &kGerman, 1234.5678},
+        {"no-break space groups", "1\xE2\x80\xAF" "234,5", &kFrench, 1234.5},
+        {"plain space groups where no-break space does", "1 234,5", &kFrench, 1234.5},
+        {"digits beyond double precision", "0.1000000000000000055511151231257827", &kEnglish, 0.1},
+        {"underflow reads as zero", "1e-400", &kEnglish, 0.0},
+        {"largest double", "1.7976931348623157e308", &kEnglish, std::numeric_limits<double>::max()},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto value = parseValue(c.text, *c.symbols);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(*value, c.expected);
+    }
+}
+
+struct RejectCase {
+    const char* name;
+    std::string_view text;
+    const NumberSymbols* symbols;
+};
+
+TEST(ParseValue, RejectsWhatIsNotANumber)
+{
+    const RejectCase cases[] = {
+        {"empty", "", &kEnglish},
+        {"blanks only", "   ", &kEnglish},
+        {"letters", "abc", &kEnglish},
+        {"infinity word", "inf", &kEnglish},
+        {"long infinity word", "Infinity", &kEnglish},
+        {"not a number word", "nan", &kEnglish},
+        {"hexadecimal", "0x1A", &kEnglish},
+        {"hexadecimal float", "0x1p3", &kEnglish},
+        {"sign alone", "-", &kEnglish},
+        {"decimal symbol alone", ".", &kEnglish},
+        {"exponent without digits", "1e", &kEnglish},
+        {"exponent without mantissa", "e5", &kEnglish},
+        {"two signs", "--5", &kEnglish},
+        {"two decimal symbols", "1.2.3", &kEnglish},
+        {"trailing letters", "12abc", &kEnglish},
+        {"overflow", "1e400", &kEnglish},
+        {"negative overflow", "-1e400", &kEnglish},
+        {"short group", "12,34", &kEnglish},
+        {"long first group", "1234,567", &kEnglish},
+        {"group at the start", ",123", &kEnglish},
+        {"group in the fraction", "1.234,5", &kEnglish},
+        {"group before the decimal symbol", "1,.5", &kEnglish},
+        {"dot as decimal where comma is", "12.5", &kGerman},
+        {"two lines", "12\n34", &kEnglish},
+        {"embedded NUL", std::string_view("12\0" "3", 4), &kEnglish},
+        {"blank inside the number", "1 2", &kEnglish},
+    };
+    for (const RejectCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(parseValue(c.text, *c.symbols).has_value());
+    }
+}
+
+TEST(ParseFactor, ReadsEveryWrittenForm)
+{
+    EXPECT_EQ(parseFactor("1000"), 1000.0);
+    EXPECT_EQ(parseFactor(".001"), 0.001);
+    EXPECT_EQ(parseFactor("1.e-24"), 1e-24);
+    EXPECT_EQ(parseFactor("1.0e+09"), 1e9);
+    EXPECT_EQ(parseFactor("7.37562148369550646530384112409782e-8"), 7.37562148369550646530384112409782e-8);
+    EXPECT_FALSE(parseFactor("").has_value());
+    EXPECT_FALSE(parseFactor("inf").has_value());
+    EXPECT_FALSE(parseFactor("-1").has_value());
+    EXPECT_FALSE(parseFactor("1,5").has_value());
+}
+
+} // namespace
+} // namespace orvex
