@@ -92,7 +92,7 @@ TEST(FormatResult, NearTheLargestDoubleRoundsDownToStayReadable)
     const double largest = std::numeric_limits<double>::max(); // 1.7976931348623157e308
     EXPECT_EQ(formatResult(largest, ViewMode::Scientific, kEnglish), "1.79E+308");
     EXPECT_TRUE(formatResult(largest, ViewMode::WithoutSeparator, kEnglish).starts_with("179769313486231000"));
-    EXPECT_EQ(formatResult(1.79e308, ViewMode::Scientific, kEnglish), "1.79E+308");
+    EXPECT_EQ(formatResult(1.796e308, ViewMode::Scientific, kEnglish), "1.79E+308");
 }
 
 TEST(FormatResult, HalfwayCasesRoundAwayFromZero)
