@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fontconfig libxcb-cursor0 dbus
   xvfb xauth xdotool xclip x11-apps
-  cups-daemon cups-client cups-bsd poppler-utils
+  cups-daemon cups-client cups-bsd poppler-utils libcups2-dev
 )
 
 missing=()

@@ -1,0 +1,119 @@
+#include "ui/aboutbox.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QPalette>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The dialog's design is in twips; at 96 dpi a pixel is 15 twips.
+int px(int twips) { return twips / 15; }
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+// WCAG relative luminance and contrast ratio: the address line must stay
+// readable whatever the palette's window colour.
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
+        + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool isBlue(const QColor &c)
+{
+    return c.blue() > c.red() && c.blue() > c.green();
+}
+
+} // namespace
+
+AboutBox::AboutBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("frmAbout");
+    setWindowTitle("Orvex v1.0");
+    setFixedSize(px(3015), px(1380));
+    setModal(true);
+    createControls();
+    colourAddressLine();
+}
+
+void AboutBox::createControls()
+{
+    Label1 = new QLabel("Dunmere", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(twipsRect(720, 120, 1695, 255));
+    QFont bold("MS Sans Serif");
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    Label1->setFont(bold);
+
+    Label2 = new QLabel("Made by the Orvex team", this);
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(twipsRect(120, 360, 2775, 255));
+
+    Label3 = new QLabel("1 Converter Row, Unitville", this);
+    Label3->setObjectName("Label3");
+    Label3->setGeometry(twipsRect(120, 600, 2775, 255));
+
+    for (QLabel *label : {Label1, Label2, Label3})
+        label->setAlignment(Qt::AlignCenter);
+
+    Command1 = new QPushButton("Close", this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(twipsRect(1080, 960, 855, 375));
+    connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void AboutBox::colourAddressLine()
+{
+    // The palette's link colour is blue on most palettes; where it is not, or
+    // is too faint on this window colour, take a blue that reads well.
+    const QColor window = palette().color(QPalette::Window);
+    QColor blue = palette().color(QPalette::Link);
+    if (!isBlue(blue) || contrast(blue, window) < 4.5)
+        blue = luminance(window) < 0.18 ? QColor(0x8a, 0xb4, 0xf8) : QColor(0x00, 0x00, 0xcc);
+    QPalette p = Label3->palette();
+    p.setColor(QPalette::WindowText, blue);
+    Label3->setPalette(p);
+}
+
+void AboutBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange && Label3)
+        colourAddressLine();
+    QDialog::changeEvent(event);
+}
+
+void AboutBox::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        centreOverParent();
+    QDialog::setVisible(visible);
+}
+
+void AboutBox::centreOverParent()
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    QRect box = frameGeometry();
+    box.moveCenter(owner->frameGeometry().center());
+    move(box.topLeft());
+}

@@ -1,0 +1,57 @@
+#include "ui/calculator.h"
+
+#include "ui/messagetitle.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace orvex {
+
+namespace {
+
+#ifndef Q_OS_WIN
+// C:\WINDOWS\CALC.EXE exists only on Windows; elsewhere the desktop's own.
+const QStringList kDesktopCalculators{"gnome-calculator", "kcalc", "qalculate-gtk",
+                                      "galculator", "xcalc"};
+#endif
+
+} // namespace
+
+QString calculatorProgram()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\WINDOWS\\CALC.EXE");
+#else
+    for (const QString &name : kDesktopCalculators) {
+        const QString path = QStandardPaths::findExecutable(name);
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+#endif
+}
+
+QString startCalculator()
+{
+    const QString program = calculatorProgram();
+    if (program.isEmpty())
+        return QStringLiteral("No calculator was found. Install one of gnome-calculator, "
+                              "kcalc, qalculate-gtk, galculator or xcalc.");
+    QProcess process;
+    process.setProgram(program);
+    if (process.startDetached())
+        return {};
+    return QStringLiteral("The calculator %1 could not be started: %2.")
+        .arg(program, process.errorString());
+}
+
+void launchCalculator(QWidget *parent)
+{
+    const QString problem = startCalculator();
+    if (!problem.isEmpty())
+        QMessageBox::warning(parent, kMessageTitle, problem);
+}
+
+} // namespace orvex

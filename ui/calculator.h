@@ -1,0 +1,22 @@
+#pragma once
+// Starting the system calculator as a separate program: detached, not
+// waited for, one more with each request.
+
+#include <QString>
+
+class QWidget;
+
+namespace orvex {
+
+// The calculator's program file: on Windows the system's CALC.EXE; elsewhere
+// the first desktop calculator found on the PATH, or empty when there is none.
+QString calculatorProgram();
+
+// Starts the calculator. Empty on success, else a message for the user.
+QString startCalculator();
+
+// cmdRunCalc's command: starts the calculator, and on failure tells the user
+// why in a message box over parent. The window goes on working either way.
+void launchCalculator(QWidget *parent);
+
+} // namespace orvex

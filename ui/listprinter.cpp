@@ -1,0 +1,104 @@
+#include "ui/listprinter.h"
+
+#include "ui/messagetitle.h"
+#include "ui/printqueue.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace orvex {
+
+QString textToPrint(const QTextEdit &list)
+{
+    // QTextEdit::print prints the whole document even with a selection, so
+    // the selection is taken out as text of its own.
+    const QTextCursor cursor = list.textCursor();
+    QString text = cursor.hasSelection() ? cursor.selection().toPlainText()
+                                         : list.toPlainText();
+    // Entries end in CR LF; the page wants one break per line, not two.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+bool printPlainText(const QString &text, QPrinter &printer, const QFont &font)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(font);
+    doc.documentLayout()->setPaintDevice(&printer); // measure at the printer's resolution
+    doc.setDocumentMargin(0);                       // the page margins are the printer's
+    doc.setPlainText(text);
+    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    doc.setPageSize(page); // lines are never cut across a page break
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0 && !printer.newPage())
+            return false;
+        const QRectF slice(0, i * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -slice.top());
+        doc.drawContents(&painter, slice);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+PrintReport printOnDefaultPrinter(const QString &text, const QFont &font)
+{
+    if (text.trimmed().isEmpty())
+        return {PrintReport::NothingToPrint,
+                QStringLiteral("There is nothing to print: the conversion list is empty.")};
+
+    // Without this check Qt falls back to writing a PDF file with no name and
+    // reports nothing.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        const bool none = QPrinterInfo::availablePrinterNames().isEmpty();
+        return {PrintReport::Failed,
+                none ? QStringLiteral("No printer is available.")
+                     : QStringLiteral("No default printer is set. Choose one in the "
+                                      "system's printer settings.")};
+    }
+    if (const QString refusal = queueRefusal(info.printerName()); !refusal.isEmpty())
+        return {PrintReport::Failed, refusal};
+
+    QPrinter printer(info);
+    printer.setDocName(QStringLiteral("Orvex conversion list"));
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    if (!printPlainText(text, printer, font))
+        return {PrintReport::Failed,
+                QStringLiteral("The list could not be printed on %1.").arg(info.printerName())};
+    if (const QString refusal = lastJobRefusal(); !refusal.isEmpty())
+        return {PrintReport::Failed, refusal};
+    return {PrintReport::Printed, {}};
+}
+
+void printList(const QTextEdit &list, QWidget *parent)
+{
+    const PrintReport report = printOnDefaultPrinter(textToPrint(list), list.font());
+    switch (report.outcome) {
+    case PrintReport::Printed:
+        return;
+    case PrintReport::NothingToPrint:
+        QMessageBox::information(parent, kMessageTitle,
+                                 list.textCursor().hasSelection()
+                                     ? QStringLiteral("There is nothing to print: the selection is blank.")
+                                     : report.message);
+        return;
+    case PrintReport::Failed:
+        QMessageBox::warning(parent, kMessageTitle, report.message);
+        return;
+    }
+}
+
+} // namespace orvex
