@@ -6,7 +6,6 @@ namespace orvex::data {
 constinit const Category kAcceleration{"Acceleration", {}, ConversionMethod::ReferencePerUnit, {}, {}};
 constinit const Category kArea{"Area", {}, ConversionMethod::ReferencePerUnit, {}, {}};
 constinit const Category kAstronomical{"Astronomical", {}, ConversionMethod::ReferencePerUnit, {}, {}};
-constinit const Category kComputerMemory{"Computer Memory", {}, ConversionMethod::ReferencePerUnit, {}, {}};
 constinit const Category kCooking{"Cooking", {}, ConversionMethod::ReferencePerUnit, {}, {}};
 constinit const Category kDensity{"Density", {}, ConversionMethod::ReferencePerUnit, {}, {}};
 constinit const Category kDynamicViscosity{"Dynamic Viscosity", {}, ConversionMethod::ReferencePerUnit, {}, {}};
@@ -17,14 +16,10 @@ constinit const Category kForce{"Force", {}, ConversionMethod::ReferencePerUnit,
 constinit const Category kFrequency{"Frequency", {}, ConversionMethod::ReferencePerUnit, {}, {}};
 constinit const Category kIlluminance{"Illuminance", {}, ConversionMethod::ReferencePerUnit, {}, {}};
 constinit const Category kKinematicViscosity{"Kinematic Viscosity", {}, ConversionMethod::ReferencePerUnit, {}, {}};
-constinit const Category kLength{"Length", {}, ConversionMethod::ReferencePerUnit, {}, {}};
 constinit const Category kLuminance{"Luminance", {}, ConversionMethod::ReferencePerUnit, {}, {}};
 constinit const Category kPower{"Power", {}, ConversionMethod::ReferencePerUnit, {}, {}};
 constinit const Category kPressure{"Pressure", {}, ConversionMethod::ReferencePerUnit, {}, {}};
-constinit const Category kSpeed{"Speed", {}, ConversionMethod::PairFactor, {}, {}};
-constinit const Category kTemperature{"Temperature", {}, ConversionMethod::TemperatureFormula, {}, {}};
 constinit const Category kTorque{"Torque", {}, ConversionMethod::ReferencePerUnit, {}, {}};
 constinit const Category kVolume{"Volume", {}, ConversionMethod::ReferencePerUnit, {}, {}};
-constinit const Category kWeight{"Weight", {}, ConversionMethod::UnitsPerReference, {}, {}};
 
 } // namespace orvex::data
