@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -180,6 +181,13 @@ bool hasDigit(const std::string& text)
 
 std::string formatResult(double result, ViewMode mode, const NumberSymbols& symbols)
 {
+    // Conversions never yield these; should one slip through, the box shows the nearest
+    // finite text rather than a word that would not read back as a value.
+    if (std::isnan(result))
+        result = 0.0;
+    else if (std::isinf(result))
+        result = std::copysign(std::numeric_limits<double>::max(), result);
+
     std::string text;
     switch (mode) {
     case ViewMode::Normal: text = pictured(result, true, symbols); break;

@@ -33,8 +33,11 @@ std::optional<double> parseValue(std::string_view text, const NumberSymbols& sym
 // Nearest double; fails on anything else or on a value outside the double range.
 std::optional<double> parseFactor(std::string_view text);
 
-// The result text of the result box. Every text it returns reads back through
-// parseValue, in the same symbols, as the number it shows.
+// The result text of the result box: grouped digits, plain digits, or scientific
+// notation ("1.23E+03"). Shows every digit of a whole number below 2^53, otherwise 15
+// significant digits, the fraction rounded to 20 places; halfway cases round away from
+// zero. Every text it returns holds a digit and reads back through parseValue, in the
+// same symbols, as the number it shows.
 std::string formatResult(double result, ViewMode mode, const NumberSymbols& symbols);
 
 } // namespace orvex

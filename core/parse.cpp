@@ -95,7 +95,7 @@ std::optional<std::string> normalised(std::string_view s, const NumberSymbols& s
     if (grouped && groupLength != 3)
         return std::nullopt;
 
-    const std::string_view decimal = symbols.decimal.empty() ? "." : symbols.decimal;
+    const std::string_view decimal = symbols.decimal.empty() ? std::string_view(".") : std::string_view(symbols.decimal);
     if (s.substr(i).starts_with(decimal)) {
         i += decimal.size();
         out += '.';

@@ -1,4 +1,5 @@
 #include "core/numbers.h"
+#include "readback.h"
 #include "symbols.h"
 
 #include <gtest/gtest.h>
@@ -120,11 +121,7 @@ TEST(FormatResult, EveryTextReadsBackAsTheNumberItShows)
                 SCOPED_TRACE(text);
                 const auto read = parseValue(text, *symbols);
                 ASSERT_TRUE(read.has_value());
-                // The text shows 15 significant digits (3 in scientific notation) and at
-                // most 20 decimal places: it reads back within that rounding.
-                const double digits = mode == ViewMode::Scientific ? 5e-3 : 5e-15;
-                const double places = mode == ViewMode::Scientific ? 0.0 : 5e-21;
-                EXPECT_LE(std::fabs(*read - value), std::fabs(value) * digits + places);
+                EXPECT_LE(std::fabs(*read - value), test::readBackTolerance(value, mode));
             }
         }
     }
