@@ -113,6 +113,7 @@ void AboutBox::centreOverParent()
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner)
         return;
+    create(); // the platform window knows the frame's size: centre the frame
     QRect box = frameGeometry();
     box.moveCenter(owner->frameGeometry().center());
     move(box.topLeft());

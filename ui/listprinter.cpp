@@ -33,7 +33,10 @@ bool printPlainText(const QString &text, QPrinter &printer, const QFont &font)
     QTextDocument doc;
     doc.setDefaultFont(font);
     doc.documentLayout()->setPaintDevice(&printer); // measure at the printer's resolution
-    doc.setDocumentMargin(0);                       // the page margins are the printer's
+    // A margin inside each page as well as the printer's: it keeps a line at
+    // the foot of one page clear of the next page's slice, which would
+    // otherwise print it a second time, clipped but still there.
+    doc.setDocumentMargin(printer.resolution() * 10 / 25.4); // 10 mm
     doc.setPlainText(text);
     const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     doc.setPageSize(page); // lines are never cut across a page break
@@ -74,7 +77,7 @@ PrintReport printOnDefaultPrinter(const QString &text, const QFont &font)
 
     QPrinter printer(info);
     printer.setDocName(QStringLiteral("Orvex conversion list"));
-    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     if (!printPlainText(text, printer, font))
         return {PrintReport::Failed,
                 QStringLiteral("The list could not be printed on %1.").arg(info.printerName())};

@@ -32,7 +32,7 @@ QString lastJobRefusal()
 {
     if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
         return {};
-    return QStringLiteral("The print system refused the job: %1.")
+    return QStringLiteral("The print system refused the job. It said: %1")
         .arg(QString::fromUtf8(cupsLastErrorString()));
 }
 

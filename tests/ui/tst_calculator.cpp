@@ -1,0 +1,128 @@
+// The calculator button: each click starts one more calculator, detached;
+// with none to start, the user is told. Stand-ins on the PATH record their
+// starts.
+#include "ui/calculator.h"
+#include "tests/ui/messageboxcatcher.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstCalculator : public QObject {
+    Q_OBJECT
+    QByteArray m_path;
+
+    // A stand-in calculator: a script that appends "pid parent-pid" to log.
+    static void addStandIn(const QTemporaryDir &dir, const QString &name,
+                           const QByteArray &interpreter = "/bin/sh")
+    {
+        QFile script(dir.filePath(name));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!" + interpreter + "\necho \"$$ $PPID\" >> \""
+                     + dir.filePath("starts.log").toUtf8() + "\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    }
+    static QStringList starts(const QTemporaryDir &dir)
+    {
+        QFile log(dir.filePath("starts.log"));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    static void onlyOnPath(const QTemporaryDir &dir) { qputenv("PATH", dir.path().toUtf8()); }
+
+    // The window's calculator button, wired as the window wires it.
+    struct Window {
+        QWidget widget;
+        QPushButton *cmdRunCalc = new QPushButton(&widget);
+        Window()
+        {
+            cmdRunCalc->setObjectName("cmdRunCalc");
+            QObject::connect(cmdRunCalc, &QPushButton::clicked, &widget,
+                             [this] { orvex::launchCalculator(&widget); });
+            widget.show();
+        }
+    };
+
+private slots:
+    void initTestCase() { m_path = qgetenv("PATH"); }
+    void cleanup() { qputenv("PATH", m_path); }
+
+    void firstCalculatorOnPathIsChosen_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("all five: gnome-calculator")
+            << QStringList{"xcalc", "galculator", "qalculate-gtk", "kcalc", "gnome-calculator"}
+            << "gnome-calculator";
+        QTest::newRow("kcalc before qalculate-gtk and xcalc")
+            << QStringList{"xcalc", "qalculate-gtk", "kcalc"} << "kcalc";
+        QTest::newRow("galculator before xcalc") << QStringList{"xcalc", "galculator"}
+                                                 << "galculator";
+        QTest::newRow("only xcalc") << QStringList{"xcalc"} << "xcalc";
+    }
+    void firstCalculatorOnPathIsChosen()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        for (const QString &name : installed)
+            addStandIn(dir, name);
+        onlyOnPath(dir);
+        QCOMPARE(orvex::calculatorProgram(), dir.filePath(chosen));
+    }
+
+    void threeClicksStartThreeCalculators()
+    {
+        QTemporaryDir dir;
+        addStandIn(dir, "gnome-calculator");
+        onlyOnPath(dir);
+        Window window;
+        MessageBoxCatcher catcher;
+        for (int click = 0; click < 3; ++click)
+            QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
+        // The starts are asynchronous: wait until the stand-ins have logged.
+        QTRY_COMPARE_WITH_TIMEOUT(starts(dir).size(), 3, 10000);
+        QCOMPARE(catcher.boxes.size(), 0);
+        for (const QString &start : starts(dir)) {
+            const qint64 parent = start.section(' ', 1, 1).toLongLong();
+            QVERIFY2(parent != QCoreApplication::applicationPid(),
+                     qPrintable("started as our child, not detached: " + start));
+        }
+    }
+
+    void noCalculatorIsReported()
+    {
+        qputenv("PATH", "");
+        Window window;
+        MessageBoxCatcher catcher;
+        QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].title, "Dunmire Orvex");
+        QCOMPARE(catcher.boxes[0].text,
+                 "No calculator was found. Install one of gnome-calculator, kcalc, "
+                 "qalculate-gtk, galculator or xcalc.");
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Warning);
+        QVERIFY(window.cmdRunCalc->isEnabled()); // the window goes on working
+    }
+
+    void refusedStartIsReported()
+    {
+        // Found on the PATH and executable, but the system cannot run it.
+        QTemporaryDir dir;
+        addStandIn(dir, "kcalc", "/nonexistent/interpreter");
+        onlyOnPath(dir);
+        Window window;
+        MessageBoxCatcher catcher;
+        QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].text,
+                 "The calculator " + dir.filePath("kcalc")
+                     + " could not be started: execv: No such file or directory.");
+        QCOMPARE(starts(dir).size(), 0);
+    }
+};
+
+QTEST_MAIN(TstCalculator)
+#include "tst_calculator.moc"

@@ -1,0 +1,107 @@
+// Printing the conversion list into a PDF file: the selection only, or the
+// whole list, read back with pdftotext; and "no printer" reported. The same
+// on a real CUPS printer is tst_printing_cups.
+#include "ui/listprinter.h"
+#include "tests/ui/messageboxcatcher.h"
+#include "tests/ui/printing_test.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace printing_test;
+
+class TstPrinting : public QObject {
+    Q_OBJECT
+    QTextEdit m_list; // the window's list, txtScratchPad
+    QWidget m_window;
+
+private slots:
+    void init() { m_list.setPlainText(kList); }
+
+    void textToPrint_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("no selection: the whole list")
+            << "" << "" << "1 Kilometers  =  1,000 Meters\n2 Feet  =  24 Inches\n"
+                           "3 Miles  =  4.828032 Kilometers\n";
+        QTest::newRow("one whole line selected") << "2 Feet" << "24 Inches"
+                                                 << "2 Feet  =  24 Inches";
+        QTest::newRow("selection across a line break")
+            << "1,000 Meters" << "2 Feet" << "1,000 Meters\n2 Feet";
+        QTest::newRow("selection within one line") << "Miles" << "4.828032"
+                                                   << "Miles  =  4.828032";
+    }
+    void textToPrint()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, printed);
+        if (!from.isEmpty())
+            selectText(m_list, from, to);
+        QCOMPARE(orvex::textToPrint(m_list), printed);
+    }
+
+    void printToPdfFile_data() { addPrintRows(); }
+    void printToPdfFile()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, printed);
+        if (!from.isEmpty())
+            selectText(m_list, from, to);
+        QTemporaryDir dir;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("list.pdf"));
+        QVERIFY(orvex::printPlainText(orvex::textToPrint(m_list), printer));
+        QCOMPARE(printedLines(dir.filePath("list.pdf")), printed);
+    }
+
+    void longListGoesOnToMorePages()
+    {
+        QString list;
+        QStringList expected;
+        for (int i = 1; i <= 150; ++i) {
+            list += QString("%1 Feet  =  %2 Inches\r\n").arg(i).arg(12 * i);
+            expected << QString("%1 Feet = %2 Inches").arg(i).arg(12 * i);
+        }
+        m_list.setPlainText(list);
+        QTemporaryDir dir;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("long.pdf"));
+        QVERIFY(orvex::printPlainText(orvex::textToPrint(m_list), printer));
+        const int pages = pageCount(dir.filePath("long.pdf"));
+        QVERIFY2(pages >= 2, qPrintable(QString("%1 page(s)").arg(pages)));
+        QCOMPARE(printedLines(dir.filePath("long.pdf")), expected); // none lost, none twice
+    }
+
+    void unwritableOutputFails()
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName("/nonexistent/folder/list.pdf");
+        QVERIFY(!orvex::printPlainText(kList, printer));
+    }
+
+    // Run as its own test, tst_printing_no_printer, with CUPS_SERVER
+    // pointing at no server (so also while one runs).
+    void noPrinterReported()
+    {
+        if (qEnvironmentVariable("CUPS_SERVER") != "/nonexistent/cups.sock")
+            QSKIP("runs as tst_printing_no_printer, with CUPS_SERVER=/nonexistent/cups.sock");
+        MessageBoxCatcher catcher;
+        orvex::printList(m_list, &m_window);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].title, "Dunmire Orvex");
+        QCOMPARE(catcher.boxes[0].text, "No printer is available.");
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Warning);
+    }
+};
+
+QTEST_MAIN(TstPrinting)
+#include "tst_printing.moc"

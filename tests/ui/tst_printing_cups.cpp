@@ -1,0 +1,131 @@
+// Printing the conversion list for real, on the system's default printer: a
+// CUPS queue whose backend keeps each job's PDF in ORVEX_PRINT_CAPTURE_DIR
+// (scripts/cups-test-printer.sh sets it up; scripts/test starts it). The
+// printed words are read back with pdftotext.
+#include "ui/listprinter.h"
+#include "ui/printqueue.h"
+#include "tests/ui/messageboxcatcher.h"
+#include "tests/ui/printing_test.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace printing_test;
+
+class TstPrintingCups : public QObject {
+    Q_OBJECT
+    QDir m_jobs;      // where the queue keeps each job
+    QTextEdit m_list; // the window's list, txtScratchPad
+    QWidget m_window;
+
+    QStringList jobs() const { return m_jobs.entryList({"job-*.pdf"}, QDir::Files, QDir::Name); }
+    // Waits for `count` jobs beyond those in `before`. A plain loop: QTRY_*
+    // counts its steps, not time, and pdftotext is not run while waiting.
+    QStringList newJobs(const QStringList &before, int count) const
+    {
+        QStringList fresh;
+        for (QDeadlineTimer deadline(20000); fresh.size() < count && !deadline.hasExpired();
+             QTest::qWait(50)) {
+            fresh = jobs();
+            for (const QString &job : before)
+                fresh.removeAll(job);
+        }
+        return fresh;
+    }
+    // Runs a CUPS command (cupsdisable, cupsaccept, ...) on the default
+    // queue; empty when it succeeded, else what went wrong.
+    static QString onQueue(const QString &command)
+    {
+        const QByteArray out = run(command, {QPrinterInfo::defaultPrinter().printerName()});
+        return out.startsWith('<') ? QString::fromUtf8(out) : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_jobs.setPath(qEnvironmentVariable("ORVEX_PRINT_CAPTURE_DIR"));
+        if (m_jobs.path().isEmpty() || !m_jobs.exists() || QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("needs the CUPS test printer: run bash scripts/test, or start "
+                  "scripts/cups-test-printer.sh and set ORVEX_PRINT_CAPTURE_DIR");
+    }
+    void init() { m_list.setPlainText(kList); }
+
+    void printListOnDefaultPrinter_data() { addPrintRows(); }
+    void printListOnDefaultPrinter()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, printed);
+        if (!from.isEmpty())
+            selectText(m_list, from, to);
+        const QStringList before = jobs();
+        MessageBoxCatcher catcher;
+        orvex::printList(m_list, &m_window);
+        QCOMPARE(catcher.boxes.size(), 0);
+        const QStringList fresh = newJobs(before, 1);
+        QCOMPARE(fresh.size(), 1);
+        QCOMPARE(printedLines(m_jobs.filePath(fresh[0])), printed);
+    }
+
+    void emptyListPrintsNothing()
+    {
+        m_list.clear();
+        const QStringList before = jobs();
+        MessageBoxCatcher catcher;
+        orvex::printList(m_list, &m_window);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].text, "There is nothing to print: the conversion list is empty.");
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
+        // The queue runs its jobs in order: once a later job is there, an
+        // earlier one would be too.
+        m_list.setPlainText("4 Yards  =  3.6576 Meters\r\n");
+        orvex::printList(m_list, &m_window);
+        const QStringList fresh = newJobs(before, 1);
+        QCOMPARE(fresh.size(), 1);
+        QCOMPARE(printedLines(m_jobs.filePath(fresh[0])), QStringList{"4 Yards = 3.6576 Meters"});
+    }
+
+    void queueThatCannotPrintIsReported_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("restart");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("queue stopped") << "cupsdisable" << "cupsenable" << "The printer %1 is stopped.";
+        QTest::newRow("queue refusing jobs")
+            << "cupsreject" << "cupsaccept" << "The printer %1 does not accept print jobs.";
+    }
+    void queueThatCannotPrintIsReported()
+    {
+        QFETCH(QString, stop);
+        QFETCH(QString, restart);
+        QFETCH(QString, message);
+        QCOMPARE(onQueue(stop), QString());
+        auto restore = qScopeGuard([&] { onQueue(restart); });
+        MessageBoxCatcher catcher;
+        orvex::printList(m_list, &m_window);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].text, message.arg(QPrinterInfo::defaultPrinter().printerName()));
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Warning);
+    }
+
+    // A job handed to a queue that refuses it (its state changed after it
+    // was asked): Qt itself says nothing, the print system does.
+    void refusedJobIsReported()
+    {
+        QPrinter printer(QPrinterInfo::defaultPrinter());
+        QCOMPARE(orvex::queueRefusal(printer.printerName()), QString());
+        QCOMPARE(onQueue("cupsreject"), QString());
+        auto restore = qScopeGuard([&] { onQueue("cupsaccept"); });
+        QVERIFY(orvex::printPlainText(kList, printer));
+        // The rest is the print system's own words, in the user's language.
+        const QString refusal = orvex::lastJobRefusal();
+        const QString prefix = "The print system refused the job. It said: ";
+        QVERIFY2(refusal.startsWith(prefix) && refusal.contains(printer.printerName()),
+                 qPrintable(refusal));
+    }
+};
+
+QTEST_MAIN(TstPrintingCups)
+#include "tst_printing_cups.moc"
