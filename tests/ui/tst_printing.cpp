@@ -12,6 +12,18 @@
 
 using namespace printing_test;
 
+namespace {
+
+bool printToPdfFile(const QString &text, const QString &path)
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return orvex::printPlainText(text, printer);
+}
+
+} // namespace
+
 class TstPrinting : public QObject {
     Q_OBJECT
     QTextEdit m_list; // the window's list, txtScratchPad
@@ -54,10 +66,7 @@ private slots:
         if (!from.isEmpty())
             selectText(m_list, from, to);
         QTemporaryDir dir;
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("list.pdf"));
-        QVERIFY(orvex::printPlainText(orvex::textToPrint(m_list), printer));
+        QVERIFY(::printToPdfFile(orvex::textToPrint(m_list), dir.filePath("list.pdf")));
         QCOMPARE(printedLines(dir.filePath("list.pdf")), printed);
     }
 
@@ -71,10 +80,7 @@ private slots:
         }
         m_list.setPlainText(list);
         QTemporaryDir dir;
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("long.pdf"));
-        QVERIFY(orvex::printPlainText(orvex::textToPrint(m_list), printer));
+        QVERIFY(::printToPdfFile(orvex::textToPrint(m_list), dir.filePath("long.pdf")));
         const int pages = pageCount(dir.filePath("long.pdf"));
         QVERIFY2(pages >= 2, qPrintable(QString("%1 page(s)").arg(pages)));
         QCOMPARE(printedLines(dir.filePath("long.pdf")), expected); // none lost, none twice
@@ -82,10 +88,7 @@ private slots:
 
     void unwritableOutputFails()
     {
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName("/nonexistent/folder/list.pdf");
-        QVERIFY(!orvex::printPlainText(kList, printer));
+        QVERIFY(!::printToPdfFile(kList, "/nonexistent/folder/list.pdf"));
     }
 
     // Run as its own test, tst_printing_no_printer, with CUPS_SERVER
