@@ -1,6 +1,8 @@
 #include "convert.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace orvex {
 
@@ -15,9 +17,37 @@ std::optional<double> finite(double x)
     return x;
 }
 
+// The factors of each catalogue category by unit name, so that a lookup in the 157 units
+// of the largest category costs one hash instead of a walk through all of them, and each
+// factor text is read once. Built on the first conversion, not at start-up. Names are
+// unique within a category, so the unit found is the one a walk would find.
+using FactorIndex = std::unordered_map<std::string_view, double>;
+
+const FactorIndex* factorIndex(const Category& category)
+{
+    static const std::vector<FactorIndex> indexes = [] {
+        std::vector<FactorIndex> all;
+        all.reserve(catalogue().size());
+        for (const Category& c : catalogue()) {
+            FactorIndex& index = all.emplace_back(c.units.size());
+            for (const UnitEntry& entry : c.units)
+                index.emplace(entry.name, parseFactor(entry.factorText).value_or(0.0));
+        }
+        return all;
+    }();
+    for (std::size_t i = 0; i < catalogue().size(); ++i)
+        if (&catalogue()[i] == &category)
+            return &indexes[i];
+    return nullptr; // a category from elsewhere (a test's own): walk it
+}
+
 // A name that matches no unit leaves its factor at zero, as the arithmetic expects.
 double factorOf(const Category& category, std::string_view unit)
 {
+    if (const FactorIndex* index = factorIndex(category)) {
+        const auto it = index->find(unit);
+        return it == index->end() ? 0.0 : it->second;
+    }
     for (const UnitEntry& entry : category.units)
         if (entry.name == unit)
             return parseFactor(entry.factorText).value_or(0.0);

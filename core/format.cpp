@@ -3,54 +3,58 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace orvex {
 
 namespace {
 
-// A decimal magnitude 0.d1d2d3... x 10^point, digits without leading or trailing zeros;
-// no digits at all for zero.
+// A decimal magnitude 0.d1d2d3... x 10^point, without leading or trailing zeros;
+// no digits at all for zero. Never more than 17 digits.
 struct Decimal {
-    std::string digits;
+    char digits[20];
+    int count = 0;
     int point = 0;
+
+    std::string_view view() const { return {digits, static_cast<std::size_t>(count)}; }
 };
 
 void stripTrailingZeros(Decimal& d)
 {
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    if (d.digits.empty())
+    while (d.count > 0 && d.digits[d.count - 1] == '0')
+        --d.count;
+    if (d.count == 0)
         d.point = 0;
 }
 
 // The digits of the largest double, 1.797...e308.
-constexpr std::string_view kLargestDouble = "17976931348623157081452742373170435679807056752584499659891747680315726078";
+constexpr std::string_view kLargestDouble = "17976931348623157";
 
 // Keeps the first `keep` digits, rounding half away from zero (on the magnitude: up),
 // or by cutting off when `cut` is set.
 void roundTo(Decimal& d, int keep, bool cut = false)
 {
-    if (keep >= static_cast<int>(d.digits.size()))
+    if (keep >= d.count)
         return;
     if (keep < 0) {
-        d.digits.clear();
+        d.count = 0;
         d.point = 0;
         return;
     }
     const bool up = !cut && d.digits[keep] >= '5';
-    d.digits.resize(keep);
+    d.count = keep;
     if (up) {
         int i = keep - 1;
         while (i >= 0 && d.digits[i] == '9')
             d.digits[i--] = '0';
         if (i >= 0) {
             ++d.digits[i];
-        } else {
-            d.digits.insert(d.digits.begin(), '1');
+        } else { // 9.99 became 10.0: one more digit in front
+            d.digits[0] = '1';
+            d.count = 1;
             ++d.point;
         }
     }
@@ -62,10 +66,10 @@ void roundShowable(Decimal& d, int keep)
 {
     Decimal rounded = d;
     roundTo(rounded, keep);
-    if (rounded.point >= 309 && std::string_view(rounded.digits) > kLargestDouble)
+    if (rounded.point >= 309 && rounded.view() > kLargestDouble)
         roundTo(d, keep, true);
     else
-        d = std::move(rounded);
+        d = rounded;
 }
 
 // The digits a result shows: every digit of a whole number that a double holds exactly,
@@ -74,107 +78,120 @@ Decimal significantDigits(double magnitude)
 {
     Decimal d;
     if (magnitude < 0x1p53 && std::floor(magnitude) == magnitude) {
-        char buf[24];
-        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(magnitude)).ptr;
-        if (magnitude != 0)
-            d.digits.assign(buf, end);
-        d.point = static_cast<int>(d.digits.size());
+        if (magnitude != 0) {
+            const auto end = std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<long long>(magnitude)).ptr;
+            d.count = static_cast<int>(end - d.digits);
+            d.point = d.count;
+        }
         stripTrailingZeros(d);
         return d;
     }
 
-    // 17 correctly rounded digits decide the rounding to 15, except where they read
-    // "...50": then the exact expansion tells a true halfway case from one just below.
-    char buf[40];
-    const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 16).ptr;
-    const std::string_view text(buf, end);
-    const std::size_t e = text.find('e');
+    // The shortest digits that identify a normal double are, up to 15 of them, exactly
+    // its 15-digit rounding; of 16 or 17 they are the nearest decimal of that length,
+    // whose 16th digit decides the rounding, unless it is the last digit and a 5: then
+    // only the exact expansion tells a true halfway case from one just below. Subnormal
+    // doubles hold fewer digits, so their exact expansion decides too.
+    char buf[32]; // d.dddddddddddddddde+ddd
+    const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
+    const char* e = std::find(buf, end, 'e');
+    d.digits[0] = buf[0];
+    d.count = 1;
+    if (buf[1] == '.') {
+        std::memcpy(d.digits + 1, buf + 2, e - (buf + 2));
+        d.count += static_cast<int>(e - (buf + 2));
+    }
     int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), end, exponent);
-    d.digits.reserve(17);
-    d.digits += text[0];
-    d.digits.append(text.substr(2, 16));
+    std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
     d.point = exponent + 1;
 
-    if (d.digits[15] == '5' && d.digits[16] == '0') {
+    const bool subnormal = magnitude < std::numeric_limits<double>::min();
+    if (subnormal || (d.count == 16 && d.digits[15] == '5')) {
         char exact[800];
-        std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 766);
-        d.digits[15] = exact[1 + 15]; // the 16th digit; "d." leads
-        d.digits[16] = '0';
+        const auto exactEnd = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 766).ptr;
+        d.digits[0] = exact[0];
+        std::memcpy(d.digits + 1, exact + 2, 15); // "d." leads
+        d.count = 16;
+        const char* exactE = std::find(exact, exactEnd, 'e');
+        std::from_chars(exactE + 1 + (exactE[1] == '+'), exactEnd, exponent);
+        d.point = exponent + 1;
     }
     roundShowable(d, 15);
     return d;
 }
 
-std::string integerPart(const Decimal& d)
+void appendZeros(std::string& out, int n)
+{
+    if (n > 0)
+        out.append(static_cast<std::size_t>(n), '0');
+}
+
+// The integer digits of `d`, grouped from the right where a group symbol is given.
+void appendInteger(std::string& out, const Decimal& d, std::string_view group)
 {
     if (d.point <= 0)
-        return {};
-    const std::size_t shown = std::min<std::size_t>(d.point, d.digits.size());
-    std::string s = d.digits.substr(0, shown);
-    s.append(d.point - shown, '0');
-    return s;
-}
-
-std::string fractionPart(const Decimal& d)
-{
-    if (d.point >= 0)
-        return d.point < static_cast<int>(d.digits.size()) ? d.digits.substr(d.point) : std::string();
-    return std::string(-d.point, '0') + d.digits;
-}
-
-std::string grouped(const std::string& digits, const std::string& group)
-{
-    std::string out;
-    out.reserve(digits.size() + digits.size() / 3 * group.size());
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += group;
-        out += digits[i];
+        return;
+    if (group.empty()) {
+        out.append(d.digits, static_cast<std::size_t>(std::min(d.point, d.count)));
+        appendZeros(out, d.point - d.count);
+        return;
     }
-    return out;
+    for (int i = 0; i < d.point; ++i) {
+        if (i > 0 && (d.point - i) % 3 == 0)
+            out += group;
+        out += i < d.count ? d.digits[i] : '0';
+    }
+}
+
+void appendFraction(std::string& out, const Decimal& d)
+{
+    if (d.count == 0)
+        return;
+    appendZeros(out, -d.point);
+    const int first = std::max(d.point, 0);
+    if (first < d.count)
+        out.append(d.digits + first, static_cast<std::size_t>(d.count - first));
 }
 
 // The numeric pictures: optional digits, the fraction rounded to 20 places, the decimal
 // symbol always written under the fractional picture.
-std::string pictured(double result, bool withGroups, const NumberSymbols& symbols)
+void appendPictured(std::string& out, double result, std::string_view group, const NumberSymbols& symbols)
 {
     const bool fractional = std::floor(result) < result;
     Decimal d = significantDigits(std::fabs(result));
     roundTo(d, d.point + 20);
 
-    std::string integer = integerPart(d);
-    std::string text = result < 0 ? "-" : "";
-    text += withGroups ? grouped(integer, symbols.group) : integer;
+    const std::size_t longest = std::max(d.point, 0) * (1 + group.size()) + 24 + symbols.decimal.size();
+    if (longest > out.capacity())
+        out.reserve(longest); // only huge numbers: most texts fit the string's own buffer
+    if (result < 0)
+        out += '-';
+    appendInteger(out, d, group);
     if (fractional) {
-        text += symbols.decimal;
-        text += fractionPart(d);
+        out += symbols.decimal;
+        appendFraction(out, d);
     }
-    return text;
 }
 
-std::string scientific(double result, const NumberSymbols& symbols)
+void appendScientific(std::string& out, double result, const NumberSymbols& symbols)
 {
     Decimal d = significantDigits(std::fabs(result));
     roundShowable(d, 3);
-    const int exponent = d.digits.empty() ? 0 : d.point - 1;
-    d.digits.resize(3, '0');
+    const int exponent = d.count == 0 ? 0 : d.point - 1;
+    std::fill(d.digits + d.count, d.digits + 3, '0');
 
-    std::string text = result < 0 ? "-" : "";
-    text += d.digits[0];
-    text += symbols.decimal;
-    text.append(d.digits, 1, 2);
-    text += exponent < 0 ? "E-" : "E+";
+    if (result < 0)
+        out += '-';
+    out += d.digits[0];
+    out += symbols.decimal;
+    out.append(d.digits + 1, 2);
+    out += exponent < 0 ? "E-" : "E+";
     const int magnitude = std::abs(exponent);
+    char buf[8];
+    const auto end = std::to_chars(buf, buf + sizeof buf, magnitude).ptr;
     if (magnitude < 10)
-        text += '0';
-    text += std::to_string(magnitude);
-    return text;
-}
-
-bool hasDigit(const std::string& text)
-{
-    return text.find_first_of("0123456789") != std::string::npos;
+        out += '0';
+    out.append(buf, end);
 }
 
 } // namespace
@@ -190,11 +207,14 @@ std::string formatResult(double result, ViewMode mode, const NumberSymbols& symb
 
     std::string text;
     switch (mode) {
-    case ViewMode::Normal: text = pictured(result, true, symbols); break;
-    case ViewMode::WithoutSeparator: text = pictured(result, false, symbols); break;
-    case ViewMode::Scientific: text = scientific(result, symbols); break;
+    case ViewMode::Normal: appendPictured(text, result, symbols.group, symbols); break;
+    case ViewMode::WithoutSeparator: appendPictured(text, result, {}, symbols); break;
+    case ViewMode::Scientific: appendScientific(text, result, symbols); break;
     }
-    return hasDigit(text) ? text : "0";
+    // Only a rounded-away fraction leaves no digit: "", "." or "-." show as "0".
+    if (text.find_first_of("0123456789") == std::string::npos)
+        return "0";
+    return text;
 }
 
 } // namespace orvex

@@ -61,15 +61,16 @@ std::size_t groupAt(std::string_view s, std::string_view group)
     return 0;
 }
 
-// Rewrites the text into the plain form std::from_chars reads ("-1234.5e-3"), or fails.
-std::optional<std::string> normalised(std::string_view s, const NumberSymbols& symbols)
+// Rewrites the text into the plain form std::from_chars reads ("-1234.5e-3") at `out`,
+// which has room for s.size() characters: the plain form is never longer. Returns its
+// length, or nothing.
+std::optional<std::size_t> normalise(std::string_view s, const NumberSymbols& symbols, char* const out)
 {
-    std::string out;
-    out.reserve(s.size());
+    char* o = out;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         if (s[i] == '-')
-            out += '-';
+            *o++ = '-';
         ++i;
     }
 
@@ -79,7 +80,7 @@ std::optional<std::string> normalised(std::string_view s, const NumberSymbols& s
     bool grouped = false;
     while (i < s.size()) {
         if (isDigit(s[i])) {
-            out += s[i++];
+            *o++ = s[i++];
             ++digits;
             ++groupLength;
         } else if (std::size_t n = groupAt(s.substr(i), symbols.group); n && digits > 0) {
@@ -98,9 +99,9 @@ std::optional<std::string> normalised(std::string_view s, const NumberSymbols& s
     const std::string_view decimal = symbols.decimal.empty() ? std::string_view(".") : std::string_view(symbols.decimal);
     if (s.substr(i).starts_with(decimal)) {
         i += decimal.size();
-        out += '.';
+        *o++ = '.';
         while (i < s.size() && isDigit(s[i])) {
-            out += s[i++];
+            *o++ = s[i++];
             ++digits;
         }
     }
@@ -108,19 +109,19 @@ std::optional<std::string> normalised(std::string_view s, const NumberSymbols& s
         return std::nullopt;
 
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        out += 'e';
+        *o++ = 'e';
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            out += s[i++];
+            *o++ = s[i++];
         const std::size_t start = i;
         while (i < s.size() && isDigit(s[i]))
-            out += s[i++];
+            *o++ = s[i++];
         if (i == start)
             return std::nullopt;
     }
     if (i != s.size())
         return std::nullopt;
-    return out;
+    return static_cast<std::size_t>(o - out);
 }
 
 // from_chars reports both overflow and underflow as out of range; only overflow fails.
@@ -177,15 +178,9 @@ std::optional<double> readPlain(std::string_view plain)
 
 std::optional<double> parseFactor(std::string_view text)
 {
-    // Plain decimal forms only: from_chars would also take "inf", "nan" and signs.
-    bool digit = false;
-    for (char c : text) {
-        if (isDigit(c))
-            digit = true;
-        else if (c != '.' && c != 'e' && c != '+' && c != '-')
-            return std::nullopt;
-    }
-    if (!digit || text.starts_with('-') || text.starts_with('+'))
+    // A digit or "." first keeps out what from_chars would take besides plain decimals:
+    // signs, "inf", "nan". It stops at an "x", so hexadecimal forms fail on the end check.
+    if (text.empty() || !(isDigit(text[0]) || text[0] == '.'))
         return std::nullopt;
     double x = 0.0;
     const char* end = text.data() + text.size();
@@ -197,10 +192,18 @@ std::optional<double> parseFactor(std::string_view text)
 
 std::optional<double> parseValue(std::string_view text, const NumberSymbols& symbols)
 {
-    const std::optional<std::string> plain = normalised(trimmed(text), symbols);
-    if (!plain)
+    const std::string_view s = trimmed(text);
+    char local[64];
+    std::string large; // only for texts longer than any sensible number
+    char* out = local;
+    if (s.size() > sizeof local) {
+        large.resize(s.size());
+        out = large.data();
+    }
+    const std::optional<std::size_t> length = normalise(s, symbols, out);
+    if (!length)
         return std::nullopt;
-    return readPlain(*plain);
+    return readPlain(std::string_view(out, *length));
 }
 
 } // namespace orvex
