@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-dejavu-core fontconfig libxcb-cursor0 dbus
   xvfb xauth xdotool xclip x11-apps
   cups-daemon cups-client cups-bsd poppler-utils libcups2-dev
