@@ -1,7 +1,11 @@
-#include <cstdio>
+#include "ui/mainwindow.h"
 
-int main()
+#include <QApplication>
+
+int main(int argc, char* argv[])
 {
-    std::puts("Orvex: the window is not built yet.");
-    return 0;
+    QApplication app(argc, argv);
+    orvex::MainWindow window;
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,117 @@
+// Copying the result and pasting the value, with the real (in-process) clipboard.
+#include "session.h"
+
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+
+using namespace orvex::test;
+
+class TstWindowClipboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ctrlCCopiesTheResultWhereverTheFocusIs_data();
+    void ctrlCCopiesTheResultWhereverTheFocusIs();
+    void ctrlVReplacesTheWholeValue();
+    void buttonsCopyAndPaste();
+    void copyOfAnEmptyResultLeavesEmptyText();
+    void pasteKeepsEveryLine();
+    void pasteOfAPictureEmptiesTheValue();
+};
+
+// The result is "1,000" and the value "1" is selected; Ctrl+C must copy the result.
+void TstWindowClipboard::ctrlCCopiesTheResultWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("value box with its text selected") << "txtValue";
+    QTest::newRow("result box") << "txtResult";
+    QTest::newRow("conversion list with a selection") << "txtScratchPad";
+    QTest::newRow("target list") << "listTo";
+}
+
+void TstWindowClipboard::ctrlCCopiesTheResultWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    Session s;
+    QVERIFY(s.ready());
+    prepare(s, "Length", "Kilometers", "Meters", "1");
+    QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+    QCOMPARE(s.txtResult->text(), QString("1,000"));
+    s.txtValue->selectAll();
+    s.txtScratchPad->setPlainText("list text");
+    s.txtScratchPad->selectAll();
+    QWidget* target = s.find<QWidget>(qPrintable(focus));
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QApplication::clipboard()->setText("before");
+
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("1,000"));
+}
+
+// The caret sits inside the old value; the pasted text replaces all of it.
+void TstWindowClipboard::ctrlVReplacesTheWholeValue()
+{
+    Session s;
+    QVERIFY(s.ready());
+    clickItem(s.listCategory, "Length");
+    QTest::keyClicks(s.txtValue, "123");
+    s.txtValue->setCursorPosition(1);
+    s.txtValue->setFocus();
+    QApplication::clipboard()->setText("4.5");
+    QTest::keyClick(s.txtValue, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.txtValue->text(), QString("4.5"));
+}
+
+void TstWindowClipboard::buttonsCopyAndPaste()
+{
+    Session s;
+    QVERIFY(s.ready());
+    prepare(s, "Length", "Kilometers", "Meters", "7");
+    QApplication::clipboard()->setText("2.5");
+    QTest::mouseClick(s.cmdPaste, Qt::LeftButton);
+    QCOMPARE(s.txtValue->text(), QString("2.5"));
+    QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+    QTest::mouseClick(s.cmdCopy, Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), QString("2,500"));
+}
+
+// The clipboard is emptied of every format before the (empty) result goes on it.
+void TstWindowClipboard::copyOfAnEmptyResultLeavesEmptyText()
+{
+    Session s;
+    QVERIFY(s.ready());
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QApplication::clipboard()->setImage(picture);
+    s.find<QAction>("mnuCopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+    QVERIFY(!QApplication::clipboard()->mimeData()->hasImage());
+}
+
+void TstWindowClipboard::pasteKeepsEveryLine()
+{
+    Session s;
+    QVERIFY(s.ready());
+    QApplication::clipboard()->setText("12\n34\r\n56");
+    s.find<QAction>("mnuPaste")->trigger();
+    QCOMPARE(s.txtValue->text(), QString("12\n34\r\n56"));
+}
+
+void TstWindowClipboard::pasteOfAPictureEmptiesTheValue()
+{
+    Session s;
+    QVERIFY(s.ready());
+    clickItem(s.listCategory, "Length");
+    QTest::keyClicks(s.txtValue, "123");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QApplication::clipboard()->setImage(picture);
+    s.txtValue->setFocus();
+    QTest::keyClick(s.txtValue, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.txtValue->text(), QString());
+}
+
+QTEST_MAIN(TstWindowClipboard)
+#include "tst_window_clipboard.moc"

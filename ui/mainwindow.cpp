@@ -1,0 +1,278 @@
+#include "mainwindow.h"
+
+#include "core/catalogue.h"
+#include "core/convert.h"
+#include "menushortcuts.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+// The pictures live in this static library; the linker keeps them only when asked for.
+static void initIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace orvex {
+
+namespace {
+
+NumberSymbols localeSymbols()
+{
+    const QLocale locale;
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString selectedText(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), symbols_(localeSymbols())
+{
+    initIcons();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(tr("Orvex v1.0  -   Dunmere"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/orvex.svg")));
+
+    createActions();
+    // The controls come before the menus: where a caption's access key and a menu
+    // title share a letter ("&From" and "&File"), the first press moves the focus to
+    // the control and a second press opens the menu.
+    createControls();
+    createMenus();
+    connectSignals();
+
+    // The client area has the design's size; the menu bar comes on top of it.
+    resize(655, 425 + menuBar()->sizeHint().height());
+}
+
+ViewMode MainWindow::viewMode() const
+{
+    if (mnuSci->isChecked())
+        return ViewMode::Scientific;
+    if (mnuWithout->isChecked())
+        return ViewMode::WithoutSeparator;
+    return ViewMode::Normal;
+}
+
+// Start-up: the window shows centred on its screen, then the category list fills.
+void MainWindow::showEvent(QShowEvent* event)
+{
+    if (!centred_) {
+        centred_ = true;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+        fillCategoryList();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::createActions()
+{
+    auto action = [this](const char* name, const QString& text) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    mnuPrintList = action("mnuPrintList", tr("&Print List"));
+    mnuEraseList = action("mnuEraseList", tr("&Erase List"));
+    nothing = action("nothing", QString());
+    nothing->setSeparator(true);
+    mnuExit = action("mnuExit", tr("E&xit"));
+
+    // The shortcuts act wherever the focus is in the window (see MenuShortcutsFirst).
+    mnuPaste = action("mnuPaste", tr("&Paste Clipboard to Value"));
+    mnuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuCopy = action("mnuCopy", tr("&Copy Result to Clipboard"));
+    mnuCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    viewModes = new QActionGroup(this);
+    viewModes->setExclusive(true);
+    mnuNormal = action("mnuNormal", tr("&Normal (1,234.5678)"));
+    mnuWithout = action("mnuWithout", tr("&Without Thousands Separator (1234.5678)"));
+    mnuSci = action("mnuSci", tr("&Scientific Notation"));
+    for (QAction* mode : {mnuNormal, mnuWithout, mnuSci}) {
+        mode->setCheckable(true);
+        viewModes->addAction(mode);
+    }
+    mnuNormal->setChecked(true);
+
+    mnuAbout = action("mnuAbout", tr("&About"));
+    mnuMUCopy = action("mnuMUCopy", tr("&Copy"));
+}
+
+void MainWindow::createMenus()
+{
+    mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->addActions({mnuPrintList, mnuEraseList, nothing, mnuExit});
+
+    mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEdit->addActions({mnuPaste, mnuCopy});
+
+    mnuView = menuBar()->addMenu(tr("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    mnuView->addActions(viewModes->actions());
+
+    // A command on the menu bar itself, with no drop-down.
+    menuBar()->addAction(mnuAbout);
+
+    // The conversion list's pop-up menu: never on the menu bar.
+    mnuMCopy = new QMenu(QStringLiteral("q"), this);
+    mnuMCopy->setObjectName(QStringLiteral("mnuMCopy"));
+    mnuMCopy->addAction(mnuMUCopy);
+}
+
+void MainWindow::connectSignals()
+{
+    connect(listCategory, &QListWidget::itemSelectionChanged, this, &MainWindow::listCategoryClick);
+    connect(listFrom, &QListWidget::itemSelectionChanged, this, &MainWindow::unitListClick);
+    connect(listTo, &QListWidget::itemSelectionChanged, this, &MainWindow::unitListClick);
+    connect(cmdConvert, &QPushButton::clicked, this, &MainWindow::cmdConvertClick);
+    connect(txtValue, &QLineEdit::returnPressed, this, &MainWindow::txtValueReturn);
+    connect(chkAA, &QCheckBox::toggled, this, &MainWindow::chkAAClick);
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+    connect(cmdCopy, &QPushButton::clicked, this, &MainWindow::clipCopy);
+    connect(mnuCopy, &QAction::triggered, this, &MainWindow::clipCopy);
+    connect(cmdPaste, &QPushButton::clicked, this, &MainWindow::clipPaste);
+    connect(mnuPaste, &QAction::triggered, this, &MainWindow::clipPaste);
+    auto* menuKeys = new MenuShortcutsFirst(this);
+    for (QWidget* box : {static_cast<QWidget*>(txtValue), static_cast<QWidget*>(txtResult),
+                         static_cast<QWidget*>(txtScratchPad)})
+        box->installEventFilter(menuKeys);
+
+    connect(cmdErase, &QPushButton::clicked, this, &MainWindow::eraseList);
+    connect(mnuEraseList, &QAction::triggered, this, &MainWindow::eraseList);
+    connect(cmdPrint, &QPushButton::clicked, this, &MainWindow::printList);
+    connect(mnuPrintList, &QAction::triggered, this, &MainWindow::printList);
+    connect(cmdAddToList, &QPushButton::clicked, this, &MainWindow::cmdAddToListClick);
+    connect(mnuMUCopy, &QAction::triggered, this, &MainWindow::mnuMUCopyClick);
+    connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAboutClick);
+    connect(cmdRunCalc, &QPushButton::clicked, this, &MainWindow::cmdRunCalcClick);
+}
+
+void MainWindow::fillCategoryList()
+{
+    for (const Category& category : catalogue())
+        listCategory->addItem(fromUtf8(category.name));
+}
+
+// Category change. A selection that goes away (never by the user) changes nothing.
+void MainWindow::listCategoryClick()
+{
+    const Category* category = findCategory(selectedText(listCategory).toStdString());
+    if (!category)
+        return;
+    Label5->clear();
+    cmdConvert->setEnabled(false);
+    listFrom->setEnabled(true);
+    listTo->setEnabled(true);
+    txtValue->clear();
+    txtResult->clear();
+    // The note's lines are separated by a carriage return alone.
+    if (!category->note.empty())
+        Label5->setText(fromUtf8(category->note).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    listFrom->clear();
+    listTo->clear();
+    for (const UnitEntry& unit : category->units) {
+        const QString name = fromUtf8(unit.name);
+        listFrom->addItem(name);
+        listTo->addItem(name);
+    }
+}
+
+// A unit-list click only ever enables Convert; a category change disables it again.
+void MainWindow::unitListClick()
+{
+    if (!listFrom->selectedItems().isEmpty() && !listTo->selectedItems().isEmpty())
+        cmdConvert->setEnabled(true);
+}
+
+void MainWindow::cmdConvertClick()
+{
+    const std::optional<double> result =
+        convertValue(selectedText(listCategory).toStdString(), selectedText(listFrom).toStdString(),
+                     selectedText(listTo).toStdString(), txtValue->text().toStdString(), symbols_);
+    if (!result) {
+        txtResult->clear();
+        showConversionFailure();
+        return;
+    }
+    txtResult->setText(QString::fromStdString(formatResult(*result, viewMode(), symbols_)));
+    if (chkAA->isChecked())
+        addEntryAtTop();
+}
+
+// Enter in the value box is the form's main action.
+void MainWindow::txtValueReturn()
+{
+    if (cmdConvert->isEnabled())
+        cmdConvertClick();
+}
+
+// The one report of every failed conversion. Afterwards the value is ready to be retyped.
+void MainWindow::showConversionFailure()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Dunmire Orvex"),
+                    tr("   Please enter a valid value to convert."), QMessageBox::Ok, this);
+    box.exec();
+    txtValue->setFocus(Qt::OtherFocusReason);
+    txtValue->selectAll();
+}
+
+void MainWindow::chkAAClick(bool checked)
+{
+    cmdAddToList->setEnabled(!checked);
+}
+
+// The clipboard is emptied of every format first; an empty result copies as empty text.
+void MainWindow::clipCopy()
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(txtResult->text());
+}
+
+// The whole value is replaced, unchecked; a clipboard without text gives the empty text.
+void MainWindow::clipPaste()
+{
+    txtValue->setText(QApplication::clipboard()->text());
+}
+
+void MainWindow::eraseList()
+{
+    txtScratchPad->clear();
+}
+
+void MainWindow::printList() {}
+void MainWindow::addEntryAtTop() {}
+void MainWindow::cmdAddToListClick() {}
+void MainWindow::mnuMUCopyClick() {}
+void MainWindow::mnuAboutClick() {}
+void MainWindow::cmdRunCalcClick() {}
+
+} // namespace orvex

@@ -1,0 +1,121 @@
+#pragma once
+// frmMain: the converter's one window. Every control keeps the name of the window's
+// design as member name and objectName, so tests and accessibility find it by that name.
+
+#include "core/numbers.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+
+namespace orvex {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // The mode whose View item is checked.
+    ViewMode viewMode() const;
+
+public slots:
+    // Commands shared by a button and a menu item.
+    void clipCopy();
+    void clipPaste();
+    void eraseList();
+    void printList();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void listCategoryClick();
+    void unitListClick();
+    void cmdConvertClick();
+    void txtValueReturn();
+    void chkAAClick(bool checked);
+
+    // Conversion-list entries, the list's pop-up copy, the About box and the
+    // calculator: wired to their controls here, filled in by a later change.
+    void cmdAddToListClick();
+    void mnuMUCopyClick();
+    void mnuAboutClick();
+    void cmdRunCalcClick();
+
+private:
+    void createActions();
+    void createMenus();
+    void createControls();
+    void createCategoryArea(QWidget* area);
+    void createUnitArea(QWidget* area);
+    void createValueRow(QWidget* area);
+    void createListArea(QWidget* area);
+    void setFocusOrder();
+    void connectSignals();
+    void fillCategoryList();
+
+    void addEntryAtTop();
+    void showConversionFailure();
+
+    const NumberSymbols symbols_; // the user's locale, read once
+
+    // Menu bar and pop-up menu.
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuMCopy = nullptr;
+    QAction* mnuPrintList = nullptr;
+    QAction* mnuEraseList = nullptr;
+    QAction* nothing = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuCopy = nullptr;
+    QActionGroup* viewModes = nullptr;
+    QAction* mnuNormal = nullptr;
+    QAction* mnuWithout = nullptr;
+    QAction* mnuSci = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuMUCopy = nullptr;
+
+    // Controls, by area.
+    QFrame* Shape3 = nullptr;
+    QLabel* Label3 = nullptr;
+    QListWidget* listCategory = nullptr;
+    QLabel* Label5 = nullptr;
+
+    QFrame* Shape1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QListWidget* listFrom = nullptr;
+    QLabel* Label1 = nullptr;
+    QListWidget* listTo = nullptr;
+
+    QFrame* Shape2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* txtValue = nullptr;
+    QPushButton* cmdPaste = nullptr;
+    QPushButton* cmdConvert = nullptr;
+    QLineEdit* txtResult = nullptr;
+    QPushButton* cmdCopy = nullptr;
+
+    QFrame* Shape4 = nullptr;
+    QPushButton* cmdAddToList = nullptr;
+    QCheckBox* chkAA = nullptr;
+    QPushButton* cmdErase = nullptr;
+    QTextEdit* txtScratchPad = nullptr;
+    QPushButton* cmdRunCalc = nullptr;
+    QPushButton* cmdPrint = nullptr;
+
+    bool centred_ = false;
+};
+
+} // namespace orvex

@@ -1,0 +1,189 @@
+// The window's controls in their fixed places. Places are given in twips, as the
+// window's design has them, and become device-independent pixels (15 twips a pixel);
+// the controls keep them whatever the window's size.
+#include "mainwindow.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace orvex {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+template <typename W>
+W* place(W* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                        height / kTwipsPerPixel);
+    return widget;
+}
+
+void useSmallFont(QWidget* widget)
+{
+    QFont font = widget->font();
+    font.setPointSizeF(8.25);
+    widget->setFont(font);
+}
+
+// A plain rectangle drawn on the window; it holds nothing and takes no input.
+QFrame* rectangle(QWidget* area, const char* name, int left, int top, int width, int height)
+{
+    auto* frame = place(new QFrame(area), name, left, top, width, height);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return frame;
+}
+
+// A caption label whose access key moves the focus to `buddy`. A caption wider than its
+// place grows to the left, so that the right-aligned text is never cut.
+QLabel* caption(QWidget* area, const char* name, const QString& text, QWidget* buddy, int left,
+                int top, int width, int height)
+{
+    auto* label = place(new QLabel(text, area), name, left, top, width, height);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(buddy);
+    const int needed = label->sizeHint().width();
+    if (needed > label->width())
+        label->setGeometry(label->geometry().adjusted(label->width() - needed, 0, 0, 0));
+    return label;
+}
+
+QListWidget* unitList(QWidget* area, const char* name, const QString& tip, int left, int top,
+                      int width, int height)
+{
+    auto* list = place(new QListWidget(area), name, left, top, width, height);
+    list->setToolTip(tip);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+QPushButton* pictureButton(QWidget* area, const char* name, const QString& tip, const QString& icon,
+                           QSize pictureSize, int left, int top)
+{
+    auto* button = place(new QPushButton(area), name, left, top, 375, 375);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(pictureSize);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    return button;
+}
+
+} // namespace
+
+void MainWindow::createControls()
+{
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("clientArea"));
+    QFont font = area->font();
+    font.setPointSizeF(9.75);
+    area->setFont(font);
+    setCentralWidget(area);
+
+    // Frames first, so that they lie beneath the controls they enclose.
+    Shape3 = rectangle(area, "Shape3", 120, 120, 9615, 1335);
+    Shape1 = rectangle(area, "Shape1", 120, 1560, 9615, 1815);
+    Shape2 = rectangle(area, "Shape2", 120, 3480, 9615, 615);
+    Shape4 = rectangle(area, "Shape4", 120, 4200, 9615, 2055);
+
+    createCategoryArea(area);
+    createUnitArea(area);
+    createValueRow(area);
+    createListArea(area);
+    setFocusOrder();
+}
+
+void MainWindow::createCategoryArea(QWidget* area)
+{
+    listCategory = unitList(area, "listCategory", tr("Select a Category"), 1200, 240, 3135, 1020);
+    Label3 = caption(area, "Label3", tr("&Category"), listCategory, 240, 360, 855, 255);
+
+    // A note line longer than the label wraps rather than being cut: the desktop's sans
+    // serif is wider than the face the window was designed with.
+    Label5 = place(new QLabel(area), "Label5", 4560, 240, 5055, 975);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label5->setTextFormat(Qt::PlainText);
+    Label5->setWordWrap(true);
+    useSmallFont(Label5);
+}
+
+void MainWindow::createUnitArea(QWidget* area)
+{
+    listFrom = unitList(area, "listFrom", tr("Select an item to convert from"), 1200, 1680, 3135, 1500);
+    listFrom->setEnabled(false);
+    Label2 = caption(area, "Label2", tr("&From"), listFrom, 360, 1800, 735, 255);
+
+    listTo = unitList(area, "listTo", tr("Select an item to convert to"), 6240, 1680, 3135, 1500);
+    listTo->setEnabled(false);
+    Label1 = caption(area, "Label1", tr("&To"), listTo, 5520, 1800, 375, 255);
+}
+
+void MainWindow::createValueRow(QWidget* area)
+{
+    txtValue = place(new QLineEdit(area), "txtValue", 1200, 3600, 3135, 375);
+    Label4 = caption(area, "Label4", tr("&Value"), txtValue, 360, 3600, 735, 255);
+
+    cmdPaste = pictureButton(area, "cmdPaste", tr("Paste Clipboard to Value"),
+                             QStringLiteral(":/icons/paste.svg"), QSize(16, 15), 4440, 3600);
+
+    cmdConvert = place(new QPushButton(tr("C&onvert ->"), area), "cmdConvert", 4920, 3600, 1215, 375);
+    cmdConvert->setToolTip(tr("Convert value"));
+    cmdConvert->setEnabled(false);
+
+    // Locked: read-only, but the text can still be selected; in the button-face colour.
+    txtResult = place(new QLineEdit(area), "txtResult", 6240, 3600, 2895, 375);
+    txtResult->setReadOnly(true);
+    QPalette palette = txtResult->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    txtResult->setPalette(palette);
+
+    cmdCopy = pictureButton(area, "cmdCopy", tr("Copy Result to Clipboard"),
+                            QStringLiteral(":/icons/copy.svg"), QSize(16, 15), 9240, 3600);
+}
+
+void MainWindow::createListArea(QWidget* area)
+{
+    cmdAddToList = place(new QPushButton(tr("Add ->"), area), "cmdAddToList", 240, 4320, 855, 375);
+    cmdAddToList->setToolTip(tr("Add Conversion to List"));
+    cmdAddToList->setEnabled(false);
+    useSmallFont(cmdAddToList);
+
+    chkAA = place(new QCheckBox(tr("Auto"), area), "chkAA", 240, 4800, 975, 255);
+    chkAA->setChecked(true);
+    useSmallFont(chkAA);
+
+    cmdErase = place(new QPushButton(tr("&Erase"), area), "cmdErase", 240, 5760, 855, 375);
+    cmdErase->setToolTip(tr("Erase List"));
+    useSmallFont(cmdErase);
+
+    // The conversion list: plain text the user may also edit; Tab leaves it.
+    txtScratchPad = place(new QTextEdit(area), "txtScratchPad", 1200, 4320, 7935, 1815);
+    txtScratchPad->setAcceptRichText(false);
+    txtScratchPad->setTabChangesFocus(true);
+
+    cmdRunCalc = pictureButton(area, "cmdRunCalc", tr("Launch Calculator"),
+                               QStringLiteral(":/icons/calculator.svg"), QSize(20, 20), 9240, 4320);
+    cmdPrint = pictureButton(area, "cmdPrint", tr("Print List"), QStringLiteral(":/icons/print.svg"),
+                             QSize(16, 15), 9240, 5760);
+    useSmallFont(cmdPrint);
+}
+
+// Labels take no focus; their access keys hand it to the control that follows them.
+void MainWindow::setFocusOrder()
+{
+    QWidget* const order[] = {listCategory, listFrom,  listTo,  txtValue,     cmdPaste,
+                              cmdConvert,   txtResult, cmdCopy, cmdAddToList, chkAA,
+                              cmdErase,     cmdRunCalc, cmdPrint, txtScratchPad};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+} // namespace orvex
