@@ -53,7 +53,10 @@ MainWindow::MainWindow(QWidget* parent)
     initIcons();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(tr("Orvex v1.0  -   Dunmere"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/orvex.svg")));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/orvex-16.png"));
+    icon.addFile(QStringLiteral(":/icons/orvex-32.png"));
+    setWindowIcon(icon);
 
     createActions();
     // The controls come before the menus: where a caption's access key and a menu

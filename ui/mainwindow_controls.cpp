@@ -132,7 +132,7 @@ void MainWindow::createValueRow(QWidget* area)
     Label4 = caption(area, "Label4", tr("&Value"), txtValue, 360, 3600, 735, 255);
 
     cmdPaste = pictureButton(area, "cmdPaste", tr("Paste Clipboard to Value"),
-                             QStringLiteral(":/icons/paste.svg"), QSize(16, 15), 4440, 3600);
+                             QStringLiteral(":/icons/paste.png"), QSize(16, 15), 4440, 3600);
 
     cmdConvert = place(new QPushButton(tr("C&onvert ->"), area), "cmdConvert", 4920, 3600, 1215, 375);
     cmdConvert->setToolTip(tr("Convert value"));
@@ -146,7 +146,7 @@ void MainWindow::createValueRow(QWidget* area)
     txtResult->setPalette(palette);
 
     cmdCopy = pictureButton(area, "cmdCopy", tr("Copy Result to Clipboard"),
-                            QStringLiteral(":/icons/copy.svg"), QSize(16, 15), 9240, 3600);
+                            QStringLiteral(":/icons/copy.png"), QSize(16, 15), 9240, 3600);
 }
 
 void MainWindow::createListArea(QWidget* area)
@@ -170,8 +170,8 @@ void MainWindow::createListArea(QWidget* area)
     txtScratchPad->setTabChangesFocus(true);
 
     cmdRunCalc = pictureButton(area, "cmdRunCalc", tr("Launch Calculator"),
-                               QStringLiteral(":/icons/calculator.svg"), QSize(20, 20), 9240, 4320);
-    cmdPrint = pictureButton(area, "cmdPrint", tr("Print List"), QStringLiteral(":/icons/print.svg"),
+                               QStringLiteral(":/icons/calculator.png"), QSize(20, 20), 9240, 4320);
+    cmdPrint = pictureButton(area, "cmdPrint", tr("Print List"), QStringLiteral(":/icons/print.png"),
                              QSize(16, 15), 9240, 5760);
     useSmallFont(cmdPrint);
 }
