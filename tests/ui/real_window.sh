@@ -1,0 +1,63 @@
+#!/bin/bash
+# real_window.sh ORVEX: run under with-xvfb.sh. Starts the program on the X server and
+# does a user's whole road with real keys and clicks (xdotool), reading the results
+# through the real clipboard (xclip): choose by typing in the lists, convert with Enter,
+# copy with Ctrl+C and paste with Ctrl+V from the value box, the failure box and the
+# value ready to be retyped after it, Exit from the File menu by its access keys.
+set -euo pipefail
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8   # "." decimal, "," grouping
+"$1" 2>orvex.err &
+app=$!
+trap 'kill $app 2>/dev/null || true' EXIT
+
+fail() { echo "FAIL: $*"; cat orvex.err; exit 1; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# expect_clipboard TEXT: Ctrl+C, then the clipboard must read TEXT (up to 5 s).
+expect_clipboard() {
+    xdotool key ctrl+c
+    for _ in $(seq 50); do [ "$(clipboard)" = "$1" ] && return 0; sleep 0.1; done
+    fail "clipboard reads '$(clipboard)', expected '$1'"
+}
+
+wid=$(timeout 10 xdotool search --sync --name '^Orvex v1.0  -   Dunmere$' | head -1)
+[ -n "$wid" ] || fail "no window"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+menu=$((HEIGHT - 425))   # the client area is 425 pixels high, the menu bar above it
+# click X Y: a click at a place of the client area, in pixels (twips / 15).
+click() { xdotool mousemove --sync $((X + $1)) $((Y + menu + $2)) click 1; sleep 0.2; }
+
+click 180 30; xdotool type --delay 50 'Le'        # listCategory: "Length"
+click 180 150; xdotool type --delay 50 'Kil'      # listFrom: "Kilometers"
+click 520 150; xdotool type --delay 50 'Met'      # listTo: "Meters"
+click 180 252; xdotool type --delay 50 '1.5'      # txtValue
+xdotool key Return
+expect_clipboard "1,500"
+
+printf '2' | xclip -i -selection clipboard
+sleep 0.2
+xdotool key ctrl+v Return                         # the whole value replaced
+expect_clipboard "2,000"
+
+printf 'two' | xclip -i -selection clipboard
+sleep 0.2
+xdotool key ctrl+v Return
+timeout 5 xdotool search --sync --onlyvisible --name '^Dunmire Orvex$' >/dev/null || fail "no failure box"
+sleep 0.3
+xdotool key Return                                # OK: the box has the focus
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Dunmire Orvex$' >/dev/null || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Dunmire Orvex$' >/dev/null && fail "the failure box stayed open"
+click 4 4          # no window manager gives the window back its focus: a click on a bare spot
+xdotool type --delay 50 '3'                       # the value is selected: typing replaces it
+xdotool key Return
+expect_clipboard "3,000"
+
+xdotool key alt+f                                 # first press: the "From" list
+sleep 0.2
+xdotool key alt+f                                 # second press: the File menu
+sleep 0.3
+xdotool key x                                     # E&xit
+for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+kill -0 $app 2>/dev/null && fail "Exit did not end the program"
+wait $app || fail "the program ended with status $?"
+trap - EXIT
+echo "PASS: the whole road in the real window"

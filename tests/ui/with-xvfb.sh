@@ -1,0 +1,12 @@
+#!/bin/bash
+# with-xvfb.sh CMD [ARGS...]: runs CMD with DISPLAY set to a fresh Xvfb on a free
+# display number (Xvfb picks it: -displayfd), then stops that Xvfb by its pid.
+set -euo pipefail
+fdfile=$(mktemp); log=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>"$log" &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -f "$fdfile" "$log"' EXIT
+for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
+[ -s "$fdfile" ] || { echo "Xvfb did not start:" >&2; cat "$log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$fdfile")"
+"$@"
