@@ -4,6 +4,7 @@
 //
 // Usage: bench_startup [runs]   (default 40 runs of each, taken in turns)
 // The platform is whatever QT_QPA_PLATFORM says, as for the program itself.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +40,8 @@ std::optional<double> timeToFirstPaint(const std::string& program)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    // The platform's notices would bury the table; a child that fails says so by its status.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
 
     const long long start = monotonicNow();
