@@ -26,9 +26,11 @@ menu=$((HEIGHT - 425))   # the client area is 425 pixels high, the menu bar abov
 # click X Y: a click at a place of the client area, in pixels (twips / 15).
 click() { xdotool mousemove --sync $((X + $1)) $((Y + menu + $2)) click 1; sleep 0.2; }
 
-click 180 30; xdotool type --delay 50 'Le'        # listCategory: "Length"
-click 180 150; xdotool type --delay 50 'Kil'      # listFrom: "Kilometers"
-click 520 150; xdotool type --delay 50 'Met'      # listTo: "Meters"
+# One letter each: the first item starting with it (a slow machine could let a second
+# letter come after the lists' type-ahead has timed out).
+click 180 30; xdotool key L                       # listCategory: "Length"
+click 180 150; xdotool key K                      # listFrom: "Kilometers"
+click 520 150; xdotool key M                      # listTo: "Meters"
 click 180 252; xdotool type --delay 50 '1.5'      # txtValue
 xdotool key Return
 expect_clipboard "1,500"
