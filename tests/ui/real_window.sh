@@ -1,12 +1,14 @@
 #!/bin/bash
-# real_window.sh ORVEX: run under with-xvfb.sh. Starts the program on the X server and
+# real_window.sh ORVEX LOCALE POINT GROUP: run under with-xvfb.sh. Starts the program on the X server and
 # does a user's whole road with real keys and clicks (xdotool), reading the results
 # through the real clipboard (xclip): choose by typing in the lists, convert with Enter,
 # copy with Ctrl+C and paste with Ctrl+V from the value box, the failure box and the
 # value ready to be retyped after it, Exit from the File menu by its access keys.
+# The program runs in LOCALE, whose decimal and grouping symbols are POINT and GROUP.
 set -euo pipefail
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8   # "." decimal, "," grouping
-"$1" 2>orvex.err &
+locale=$2 point=$3 group=$4
+export QT_QPA_PLATFORM=xcb
+LC_ALL=$locale "$1" 2>orvex.err &
 app=$!
 trap 'kill $app 2>/dev/null || true' EXIT
 
@@ -31,14 +33,14 @@ click() { xdotool mousemove --sync $((X + $1)) $((Y + menu + $2)) click 1; sleep
 click 180 30; xdotool key L                       # listCategory: "Length"
 click 180 150; xdotool key K                      # listFrom: "Kilometers"
 click 520 150; xdotool key M                      # listTo: "Meters"
-click 180 252; xdotool type --delay 50 '1.5'      # txtValue
+click 180 252; xdotool type --delay 50 "1${point}5"   # txtValue
 xdotool key Return
-expect_clipboard "1,500"
+expect_clipboard "1${group}500"
 
 printf '2' | xclip -i -selection clipboard
 sleep 0.2
 xdotool key ctrl+v Return                         # the whole value replaced
-expect_clipboard "2,000"
+expect_clipboard "2${group}000"
 
 printf 'two' | xclip -i -selection clipboard
 sleep 0.2
@@ -51,7 +53,7 @@ xdotool search --onlyvisible --name '^Dunmire Orvex$' >/dev/null && fail "the fa
 click 4 4          # no window manager gives the window back its focus: a click on a bare spot
 xdotool type --delay 50 '3'                       # the value is selected: typing replaces it
 xdotool key Return
-expect_clipboard "3,000"
+expect_clipboard "3${group}000"
 
 xdotool key alt+f                                 # first press: the "From" list
 sleep 0.2
