@@ -3,6 +3,10 @@
 #include "core/catalogue.h"
 #include "core/convert.h"
 #include "menushortcuts.h"
+#include "ui/aboutbox.h"
+#include "ui/calculator.h"
+#include "ui/conversionlist.h"
+#include "ui/listprinter.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -173,6 +177,7 @@ void MainWindow::connectSignals()
     connect(cmdPrint, &QPushButton::clicked, this, &MainWindow::printList);
     connect(mnuPrintList, &QAction::triggered, this, &MainWindow::printList);
     connect(cmdAddToList, &QPushButton::clicked, this, &MainWindow::cmdAddToListClick);
+    connect(txtScratchPad, &ConversionList::popupRequested, this, &MainWindow::txtScratchPadPopup);
     connect(mnuMUCopy, &QAction::triggered, this, &MainWindow::mnuMUCopyClick);
     connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAboutClick);
     connect(cmdRunCalc, &QPushButton::clicked, this, &MainWindow::cmdRunCalcClick);
@@ -227,7 +232,7 @@ void MainWindow::cmdConvertClick()
     }
     txtResult->setText(QString::fromStdString(formatResult(*result, viewMode(), symbols_)));
     if (chkAA->isChecked())
-        addEntryAtTop();
+        txtScratchPad->addAtTop(entryText());
 }
 
 // Enter in the value box is the form's main action.
@@ -271,11 +276,50 @@ void MainWindow::eraseList()
     txtScratchPad->clear();
 }
 
-void MainWindow::printList() {}
-void MainWindow::addEntryAtTop() {}
-void MainWindow::cmdAddToListClick() {}
-void MainWindow::mnuMUCopyClick() {}
-void MainWindow::mnuAboutClick() {}
-void MainWindow::cmdRunCalcClick() {}
+void MainWindow::printList()
+{
+    orvex::printList(*txtScratchPad, this);
+}
+
+// The four texts as they stand now, which may differ from the last conversion's.
+QString MainWindow::entryText() const
+{
+    return ConversionList::entry(txtValue->text(), selectedText(listFrom), txtResult->text(),
+                                 selectedText(listTo));
+}
+
+void MainWindow::cmdAddToListClick()
+{
+    if (txtResult->text().isEmpty() || txtValue->text().isEmpty())
+        return;
+    txtScratchPad->addAtBottom(entryText());
+}
+
+// The pop-up opens also with nothing to copy, its one item then disabled.
+void MainWindow::txtScratchPadPopup(const QPoint& globalPos)
+{
+    mnuMUCopy->setEnabled(txtScratchPad->textCursor().hasSelection());
+    mnuMCopy->exec(globalPos);
+}
+
+// Unlike the result copy, the clipboard is not emptied first.
+void MainWindow::mnuMUCopyClick()
+{
+    const QString selected = txtScratchPad->selectedListText();
+    if (!selected.isEmpty())
+        QApplication::clipboard()->setText(selected);
+}
+
+void MainWindow::mnuAboutClick()
+{
+    if (!frmAbout)
+        frmAbout = new AboutBox(this);
+    frmAbout->open(); // modal over the window; returns at once, the box stays until closed
+}
+
+void MainWindow::cmdRunCalcClick()
+{
+    launchCalculator(this);
+}
 
 } // namespace orvex

@@ -15,9 +15,12 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
-class QTextEdit;
+
+class AboutBox;
 
 namespace orvex {
+
+class ConversionList;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -45,9 +48,8 @@ private slots:
     void txtValueReturn();
     void chkAAClick(bool checked);
 
-    // Conversion-list entries, the list's pop-up copy, the About box and the
-    // calculator: wired to their controls here, filled in by a later change.
     void cmdAddToListClick();
+    void txtScratchPadPopup(const QPoint& globalPos);
     void mnuMUCopyClick();
     void mnuAboutClick();
     void cmdRunCalcClick();
@@ -64,7 +66,7 @@ private:
     void connectSignals();
     void fillCategoryList();
 
-    void addEntryAtTop();
+    QString entryText() const;
     void showConversionFailure();
 
     const NumberSymbols symbols_; // the user's locale, read once
@@ -111,9 +113,11 @@ private:
     QPushButton* cmdAddToList = nullptr;
     QCheckBox* chkAA = nullptr;
     QPushButton* cmdErase = nullptr;
-    QTextEdit* txtScratchPad = nullptr;
+    ConversionList* txtScratchPad = nullptr;
     QPushButton* cmdRunCalc = nullptr;
     QPushButton* cmdPrint = nullptr;
+
+    AboutBox* frmAbout = nullptr; // made on first opening, hidden between openings
 
     bool centred_ = false;
 };

@@ -2,6 +2,7 @@
 // window's design has them, and become device-independent pixels (15 twips a pixel);
 // the controls keep them whatever the window's size.
 #include "mainwindow.h"
+#include "conversionlist.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -165,9 +166,7 @@ void MainWindow::createListArea(QWidget* area)
     useSmallFont(cmdErase);
 
     // The conversion list: plain text the user may also edit; Tab leaves it.
-    txtScratchPad = place(new QTextEdit(area), "txtScratchPad", 1200, 4320, 7935, 1815);
-    txtScratchPad->setAcceptRichText(false);
-    txtScratchPad->setTabChangesFocus(true);
+    txtScratchPad = place(new ConversionList(area), "txtScratchPad", 1200, 4320, 7935, 1815);
 
     cmdRunCalc = pictureButton(area, "cmdRunCalc", tr("Launch Calculator"),
                                QStringLiteral(":/icons/calculator.png"), QSize(20, 20), 9240, 4320);

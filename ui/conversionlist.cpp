@@ -1,0 +1,89 @@
+#include "conversionlist.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace orvex {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The document keeps lines as blocks; CR LF becomes one block break, not two.
+QString asBlocks(QString text)
+{
+    text.replace(kCrLf, QStringLiteral("\n"));
+    return text;
+}
+
+QString withCrLf(QString text)
+{
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), kCrLf);
+    return text;
+}
+
+} // namespace
+
+ConversionList::ConversionList(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setLineWrapMode(QTextEdit::NoWrap); // one entry, one line
+}
+
+QString ConversionList::entry(const QString& value, const QString& from, const QString& result, const QString& to)
+{
+    return value + QLatin1Char(' ') + from + QStringLiteral("  =  ") + result + QLatin1Char(' ') + to + kCrLf;
+}
+
+void ConversionList::addAtTop(const QString& entry)
+{
+    insertAt(QTextCursor::Start, entry);
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum()); // show the newest entry
+}
+
+void ConversionList::addAtBottom(const QString& entry)
+{
+    insertAt(QTextCursor::End, entry);
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+// Inserting, rather than setting the whole text anew, keeps the user's undo history and
+// stays quick in a list of many thousand entries.
+void ConversionList::insertAt(QTextCursor::MoveOperation where, const QString& entry)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(where);
+    cursor.insertText(asBlocks(entry));
+}
+
+QString ConversionList::listText() const
+{
+    return withCrLf(toPlainText());
+}
+
+QString ConversionList::selectedListText() const
+{
+    return withCrLf(textCursor().selectedText());
+}
+
+void ConversionList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton)
+        emit popupRequested(event->globalPosition().toPoint());
+}
+
+// The mouse's menu opens on the release of the right button, above; the keyboard's here.
+void ConversionList::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        emit popupRequested(viewport()->mapToGlobal(cursorRect().bottomLeft()));
+    event->accept();
+}
+
+} // namespace orvex
