@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fontconfig libxcb-cursor0 dbus
   xvfb xauth xdotool xclip x11-apps
   cups-daemon cups-client cups-bsd poppler-utils libcups2-dev
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
