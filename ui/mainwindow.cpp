@@ -266,9 +266,16 @@ void MainWindow::clipCopy()
 }
 
 // The whole value is replaced, unchecked; a clipboard without text gives the empty text.
+// A text longer than the value box holds would be cut short, and a cut number is another
+// number: that paste is refused like any invalid value, and nothing changes.
 void MainWindow::clipPaste()
 {
-    txtValue->setText(QApplication::clipboard()->text());
+    const QString text = QApplication::clipboard()->text();
+    if (text.size() > txtValue->maxLength()) {
+        showConversionFailure();
+        return;
+    }
+    txtValue->setText(text);
 }
 
 void MainWindow::eraseList()

@@ -1,0 +1,182 @@
+// Whatever a user types, pastes or clicks, the window reports a failed value the one way
+// it should, keeps everything else as it was, and goes on working.
+#include "session.h"
+
+#include "ui/conversionlist.h"
+#include "ui/listprinter.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+using namespace orvex::test;
+
+namespace {
+
+orvex::ConversionList* list(Session& s)
+{
+    return qobject_cast<orvex::ConversionList*>(s.txtScratchPad);
+}
+
+// A converted value, an entry in the list, all selections made: the state a failure
+// must leave untouched.
+void settle(Session& s)
+{
+    prepare(s, "Length", "Kilometers", "Meters", "1");
+    QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+    QCOMPARE(s.txtResult->text(), QString("1,000"));
+}
+
+struct Snapshot {
+    QString value, from, to, category, list;
+    bool convertEnabled;
+
+    explicit Snapshot(Session& s)
+        : value(s.txtValue->text()), from(s.listFrom->currentItem()->text()),
+          to(s.listTo->currentItem()->text()), category(s.listCategory->currentItem()->text()),
+          list(qobject_cast<orvex::ConversionList*>(s.txtScratchPad)->listText()),
+          convertEnabled(s.cmdConvert->isEnabled())
+    {
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+void paste(Session& s, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    s.txtValue->setFocus();
+    QTest::keyClick(s.txtValue, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+class TstHostile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hostileValuesFailWithTheMessage_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("control character") << QString("12\x01");
+        QTest::newRow("escape sequence") << QString("\x1b[2J5");
+        QTest::newRow("NUL inside") << QString::fromUtf16(u"1\u00002", 3);
+        QTest::newRow("right-to-left mark") << QString::fromUtf16(u"\u200F123");
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf16(u"\u0661\u0662\u0663");
+        QTest::newRow("Devanagari digits") << QString::fromUtf16(u"\u0967\u0968");
+        QTest::newRow("full-width digits") << QString::fromUtf16(u"\uFF11\uFF12");
+        QTest::newRow("two numbers on two lines") << QString("12\n34");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "1";
+        QTest::newRow("the longest value the box holds, all nines") << QString(32767, QChar('9'));
+    }
+    void hostileValuesFailWithTheMessage()
+    {
+        QFETCH(QString, value);
+        Session s;
+        QVERIFY(s.ready());
+        settle(s);
+        paste(s, value);
+        QCOMPARE(s.txtValue->text(), value);
+        const Snapshot before(s);
+
+        BoxSeen seen;
+        ModalCloser closer(record(seen));
+        QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+        QCOMPARE(closer.seen, 1);
+        QCOMPARE(seen.text, QString("   Please enter a valid value to convert."));
+        QCOMPARE(s.txtResult->text(), QString());
+        QVERIFY(Snapshot(s) == before);
+
+        // Still usable: a good value converts.
+        paste(s, "2");
+        QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+        QCOMPARE(s.txtResult->text(), QString("2,000"));
+    }
+
+    // More than the value box holds: refused at once, nothing changes.
+    void pastedMegabytesAreRefused()
+    {
+        Session s;
+        QVERIFY(s.ready());
+        settle(s);
+        const Snapshot before(s);
+        BoxSeen seen;
+        ModalCloser closer(record(seen));
+        paste(s, QString(4 * 1024 * 1024, QChar('7')));
+        QTRY_COMPARE(closer.seen, 1);
+        QCOMPARE(seen.text, QString("   Please enter a valid value to convert."));
+        QVERIFY(Snapshot(s) == before);
+        QCOMPARE(s.txtResult->text(), QString("1,000"));
+    }
+
+    void aHundredThousandEntries()
+    {
+        Session s;
+        QVERIFY(s.ready());
+        QString many;
+        for (int i = 0; i < 100000; ++i)
+            many += QString("%1 Meters  =  %1 Meters\n").arg(i);
+        s.txtScratchPad->setPlainText(many);
+
+        settle(s); // an automatic entry at the top
+        QTest::mouseClick(s.chkAA, Qt::LeftButton);
+        QTest::mouseClick(s.cmdAddToList, Qt::LeftButton); // a manual one at the bottom
+        const QString entry = "1 Kilometers  =  1,000 Meters\r\n";
+        QString expected = many;
+        expected.replace("\n", "\r\n");
+        QCOMPARE(list(s)->listText(), entry + expected + entry);
+
+        // Copy all of it through the pop-up menu.
+        s.txtScratchPad->selectAll();
+        QTimer::singleShot(50, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            menu->actions().first()->trigger();
+            menu->close();
+        });
+        QTest::mouseClick(s.txtScratchPad->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+        QTRY_COMPARE(QApplication::clipboard()->text().size(), list(s)->listText().size());
+
+        // Print it into a PDF file: every page comes out.
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("list.pdf"));
+        s.txtScratchPad->moveCursor(QTextCursor::Start); // no selection: the whole list
+        QVERIFY(orvex::printPlainText(orvex::textToPrint(*s.txtScratchPad), printer));
+        QVERIFY(QFileInfo(dir.filePath("list.pdf")).size() > 100000);
+
+        QTest::mouseClick(s.window.findChild<QPushButton*>("cmdErase"), Qt::LeftButton);
+        QCOMPARE(list(s)->listText(), QString());
+    }
+
+    void rapidClicksChangeNothingTheyShouldNot()
+    {
+        Session s;
+        QVERIFY(s.ready());
+        settle(s);
+        for (int i = 0; i < 50; ++i)
+            QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+        QCOMPARE(s.txtResult->text(), QString("1,000"));
+        QCOMPARE(list(s)->listText(), QString("1 Kilometers  =  1,000 Meters\r\n").repeated(51));
+
+        for (int i = 0; i < 20; ++i)
+            QTest::mouseClick(s.chkAA, Qt::LeftButton); // an even number: back to checked
+        QVERIFY(s.chkAA->isChecked());
+        QVERIFY(!s.cmdAddToList->isEnabled());
+
+        const Snapshot before(s);
+        for (int i = 0; i < 20; ++i)
+            clickItem(s.listCategory, "Length"); // the same category again
+        QVERIFY(Snapshot(s) == before);
+
+        for (int i = 0; i < 20; ++i)
+            QTest::mouseClick(s.window.findChild<QPushButton*>("cmdErase"), Qt::LeftButton);
+        QCOMPARE(list(s)->listText(), QString());
+        QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+        QCOMPARE(s.txtResult->text(), QString("1,000"));
+    }
+};
+
+QTEST_MAIN(TstHostile)
+#include "tst_hostile.moc"
