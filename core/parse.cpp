@@ -13,27 +13,27 @@ constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF"; // U+202F
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool isAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+constexpr std::string_view kWideBlanks[] = {kNoBreakSpace, kNarrowNoBreakSpace};
+
 // Length of the blank at the front of `s`, or 0.
 std::size_t blankAt(std::string_view s)
 {
-    if (s.empty())
-        return 0;
-    if (s[0] == ' ' || s[0] == '\t' || s[0] == '\r' || s[0] == '\n')
+    if (!s.empty() && isAsciiBlank(s.front()))
         return 1;
-    for (std::string_view b : {kNoBreakSpace, kNarrowNoBreakSpace})
+    for (std::string_view b : kWideBlanks)
         if (s.starts_with(b))
             return b.size();
     return 0;
 }
 
+// Length of the blank at the end of `s`, or 0.
 std::size_t blankBefore(std::string_view s)
 {
-    if (s.empty())
-        return 0;
-    const char c = s.back();
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+    if (!s.empty() && isAsciiBlank(s.back()))
         return 1;
-    for (std::string_view b : {kNoBreakSpace, kNarrowNoBreakSpace})
+    for (std::string_view b : kWideBlanks)
         if (s.ends_with(b))
             return b.size();
     return 0;
