@@ -1,13 +1,11 @@
 #include "ui/aboutbox.h"
+#include "ui/contrast.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QPalette>
 #include <QLabel>
 #include <QPushButton>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -16,23 +14,6 @@ int px(int twips) { return twips / 15; }
 QRect twipsRect(int left, int top, int width, int height)
 {
     return {px(left), px(top), px(width), px(height)};
-}
-
-// WCAG relative luminance and contrast ratio: the address line must stay
-// readable whatever the palette's window colour.
-double luminance(const QColor &c)
-{
-    auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
-        + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 bool isBlue(const QColor &c)
@@ -83,6 +64,8 @@ void AboutBox::createControls()
 
 void AboutBox::colourAddressLine()
 {
+    using orvex::contrast;
+    using orvex::luminance;
     // The palette's link colour is blue on most palettes; where it is not, or
     // is too faint on this window colour, take a blue that reads well.
     const QColor window = palette().color(QPalette::Window);

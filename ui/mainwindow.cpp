@@ -96,6 +96,13 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
 }
 
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange && txtResult)
+        colourResultBox();
+    QMainWindow::changeEvent(event);
+}
+
 void MainWindow::createActions()
 {
     auto action = [this](const char* name, const QString& text) {

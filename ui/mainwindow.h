@@ -40,6 +40,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void listCategoryClick();
@@ -62,6 +63,7 @@ private:
     void createUnitArea(QWidget* area);
     void createValueRow(QWidget* area);
     void createListArea(QWidget* area);
+    void colourResultBox();
     void setFocusOrder();
     void connectSignals();
     void fillCategoryList();

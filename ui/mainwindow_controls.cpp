@@ -44,14 +44,16 @@ QFrame* rectangle(QWidget* area, const char* name, int left, int top, int width,
     return frame;
 }
 
-// A caption label whose access key moves the focus to `buddy`. A caption wider than its
-// place grows to the left, so that the right-aligned text is never cut.
+// A caption label whose access key moves the focus to `buddy`, and whose text names it for
+// screen readers (list boxes take no name from their label by themselves). A caption wider
+// than its place grows to the left, so that the right-aligned text is never cut.
 QLabel* caption(QWidget* area, const char* name, const QString& text, QWidget* buddy, int left,
                 int top, int width, int height)
 {
     auto* label = place(new QLabel(text, area), name, left, top, width, height);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(buddy);
+    buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     const int needed = label->sizeHint().width();
     if (needed > label->width())
         label->setGeometry(label->geometry().adjusted(label->width() - needed, 0, 0, 0));
@@ -63,6 +65,7 @@ QListWidget* unitList(QWidget* area, const char* name, const QString& tip, int l
 {
     auto* list = place(new QListWidget(area), name, left, top, width, height);
     list->setToolTip(tip);
+    list->setAccessibleDescription(tip);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
 }
@@ -137,14 +140,14 @@ void MainWindow::createValueRow(QWidget* area)
 
     cmdConvert = place(new QPushButton(tr("C&onvert ->"), area), "cmdConvert", 4920, 3600, 1215, 375);
     cmdConvert->setToolTip(tr("Convert value"));
+    cmdConvert->setAccessibleName(tr("Convert")); // the arrow is only a picture
     cmdConvert->setEnabled(false);
 
     // Locked: read-only, but the text can still be selected; in the button-face colour.
     txtResult = place(new QLineEdit(area), "txtResult", 6240, 3600, 2895, 375);
     txtResult->setReadOnly(true);
-    QPalette palette = txtResult->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    txtResult->setPalette(palette);
+    txtResult->setAccessibleName(tr("Result"));
+    colourResultBox();
 
     cmdCopy = pictureButton(area, "cmdCopy", tr("Copy Result to Clipboard"),
                             QStringLiteral(":/icons/copy.png"), QSize(16, 15), 9240, 3600);
@@ -154,6 +157,7 @@ void MainWindow::createListArea(QWidget* area)
 {
     cmdAddToList = place(new QPushButton(tr("Add ->"), area), "cmdAddToList", 240, 4320, 855, 375);
     cmdAddToList->setToolTip(tr("Add Conversion to List"));
+    cmdAddToList->setAccessibleName(tr("Add"));
     cmdAddToList->setEnabled(false);
     useSmallFont(cmdAddToList);
 
@@ -167,12 +171,22 @@ void MainWindow::createListArea(QWidget* area)
 
     // The conversion list: plain text the user may also edit; Tab leaves it.
     txtScratchPad = place(new ConversionList(area), "txtScratchPad", 1200, 4320, 7935, 1815);
+    txtScratchPad->setAccessibleName(tr("Conversion list"));
 
     cmdRunCalc = pictureButton(area, "cmdRunCalc", tr("Launch Calculator"),
                                QStringLiteral(":/icons/calculator.png"), QSize(20, 20), 9240, 4320);
     cmdPrint = pictureButton(area, "cmdPrint", tr("Print List"), QStringLiteral(":/icons/print.png"),
                              QSize(16, 15), 9240, 5760);
     useSmallFont(cmdPrint);
+}
+
+// The result box takes the button face of the window's palette, also when the palette
+// changes while the window is open (a switch to a dark desktop theme).
+void MainWindow::colourResultBox()
+{
+    QPalette palette = txtResult->palette();
+    palette.setColor(QPalette::Base, this->palette().color(QPalette::Button));
+    txtResult->setPalette(palette);
 }
 
 // Labels take no focus; their access keys hand it to the control that follows them.
