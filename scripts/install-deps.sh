@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-dejavu-core fontconfig libxcb-cursor0 dbus
   xvfb xauth xdotool xclip x11-apps
+  at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
   cups-daemon cups-client cups-bsd poppler-utils libcups2-dev
   desktop-file-utils appstream dpkg-dev
 )

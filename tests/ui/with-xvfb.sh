@@ -1,9 +1,12 @@
 #!/bin/bash
 # with-xvfb.sh CMD [ARGS...]: runs CMD with DISPLAY set to a fresh Xvfb on a free
 # display number (Xvfb picks it: -displayfd), then stops that Xvfb by its pid.
+# -noreset: by default the server resets when its last client leaves, and drops a client
+# that connects during the reset (a short-lived helper such as the accessibility bus
+# launcher can be that last client just as the program starts).
 set -euo pipefail
 fdfile=$(mktemp); log=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>"$log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fdfile" 2>"$log" &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -f "$fdfile" "$log"' EXIT
 for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.05; done

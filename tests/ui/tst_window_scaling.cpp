@@ -1,0 +1,282 @@
+// The window at the scale it is run at (QT_SCALE_FACTOR, one run per scale) and in a light and
+// a dark palette: every caption, label and menu text whole in its place, the result box in the
+// palette's button face, the About box's address line readable.
+#include "session.h"
+
+#include "ui/aboutbox.h"
+#include "ui/contrast.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+
+using namespace orvex::test;
+
+namespace {
+
+// A dark palette as dark desktop themes give it: light text on dark faces, a mid blue link.
+QPalette darkPalette()
+{
+    const QColor face(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), text(0xee, 0xee, 0xee);
+    const QColor blue(0x2a, 0x82, 0xda), faded(0x80, 0x80, 0x80);
+    QPalette p(face);
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+        p.setColor(role, face);
+    p.setColor(QPalette::Base, base);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+        p.setColor(role, text);
+    p.setColor(QPalette::ToolTipBase, base);
+    for (auto role : {QPalette::Link, QPalette::Highlight})
+        p.setColor(role, blue);
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, faded);
+    return p;
+}
+
+enum class Theme { Light, Dark, DarkWhileOpen };
+
+// The dark palette from the start, or switched on once the window is open (a desktop
+// changing themes), or none.
+struct Themed {
+    explicit Themed(Theme theme) : theme(theme)
+    {
+        if (theme == Theme::Dark)
+            QApplication::setPalette(darkPalette());
+    }
+    void windowOpen() const
+    {
+        if (theme == Theme::DarkWhileOpen)
+            QApplication::setPalette(darkPalette());
+    }
+    Theme theme;
+};
+
+QString size(QSize s)
+{
+    return QString("%1x%2").arg(s.width()).arg(s.height());
+}
+
+// The room a control has for its text, and the room the text needs, both in
+// device-independent pixels.
+struct TextRoom {
+    QRect room;
+    QRect needed;
+};
+
+TextRoom textRoom(const QWidget* w)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                          -label->margin(), -label->margin());
+        const int flags = int(label->alignment()) | Qt::TextShowMnemonic |
+                          (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return {room, fm.boundingRect(room, flags, label->text())};
+    }
+    auto* button = qobject_cast<const QAbstractButton*>(w);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool check = qobject_cast<const QCheckBox*>(w);
+    const QRect room = w->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, w);
+    return {room, fm.boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text())};
+}
+
+} // namespace
+
+class TstWindowScaling : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void runsAtTheScaleAskedFor();
+    void captionsFit_data();
+    void captionsFit();
+    void menuTitlesFit();
+    void menuItemsFit_data();
+    void menuItemsFit();
+    void resultBoxInButtonFace_data();
+    void resultBoxInButtonFace();
+    void addressLineReadable_data();
+    void addressLineReadable();
+
+private:
+    QPalette light_;
+};
+
+void TstWindowScaling::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    light_ = QApplication::palette();
+    qInfo("scale %g, screen %s", QApplication::primaryScreen()->devicePixelRatio(),
+          qPrintable(size(QApplication::primaryScreen()->size())));
+}
+
+void TstWindowScaling::cleanup()
+{
+    QApplication::setPalette(light_);
+}
+
+// The run really is at the scale its environment asks for, or every check here proves nothing.
+void TstWindowScaling::runsAtTheScaleAskedFor()
+{
+    const double asked = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+    Session s;
+    QVERIFY(s.ready());
+    QCOMPARE(s.window.devicePixelRatioF(), asked);
+    QCOMPARE(s.window.centralWidget()->size(), QSize(655, 425)); // places stay in pixels of 15 twips
+}
+
+void TstWindowScaling::captionsFit_data()
+{
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("category"); // chosen first, for the note label
+    QTest::newRow("Label3 &Category") << false << "Label3" << "";
+    QTest::newRow("Label2 &From") << false << "Label2" << "";
+    QTest::newRow("Label1 &To") << false << "Label1" << "";
+    QTest::newRow("Label4 &Value") << false << "Label4" << "";
+    QTest::newRow("Label5 with the Weight note") << false << "Label5" << "Weight";
+    QTest::newRow("Label5 with the Computer Memory note") << false << "Label5" << "Computer Memory";
+    QTest::newRow("cmdConvert C&onvert ->") << false << "cmdConvert" << "";
+    QTest::newRow("cmdAddToList Add ->") << false << "cmdAddToList" << "";
+    QTest::newRow("cmdErase &Erase") << false << "cmdErase" << "";
+    QTest::newRow("chkAA Auto") << false << "chkAA" << "";
+    QTest::newRow("About Label1, the maker") << true << "Label1" << "";
+    QTest::newRow("About Label2, the credit line") << true << "Label2" << "";
+    QTest::newRow("About Label3, the address line") << true << "Label3" << "";
+    QTest::newRow("About Command1 Close") << true << "Command1" << "";
+}
+
+void TstWindowScaling::captionsFit()
+{
+    QFETCH(bool, about);
+    QFETCH(QString, name);
+    QFETCH(QString, category);
+    Session s;
+    QVERIFY(s.ready());
+    if (!category.isEmpty())
+        clickItem(s.listCategory, category);
+    QWidget* parent = &s.window;
+    if (about) {
+        s.find<QAction>("mnuAbout")->trigger();
+        parent = s.window.findChild<AboutBox*>("frmAbout");
+        QVERIFY(QTest::qWaitForWindowExposed(parent));
+    }
+    const QWidget* w = parent->findChild<QWidget*>(name);
+    QVERIFY(w);
+    const TextRoom text = textRoom(w);
+    QVERIFY2(!text.needed.isEmpty(), "no text to measure");
+    QVERIFY2(text.room.contains(text.needed),
+             qPrintable(QString("the text needs %1 at %2,%3; the room is %4 at %5,%6")
+                            .arg(size(text.needed.size())).arg(text.needed.x()).arg(text.needed.y())
+                            .arg(size(text.room.size())).arg(text.room.x()).arg(text.room.y())));
+}
+
+// Every title has its whole text on the bar, none pushed into the overflow button.
+void TstWindowScaling::menuTitlesFit()
+{
+    Session s;
+    QVERIFY(s.ready());
+    QMenuBar* bar = s.window.menuBar();
+    const QList<QAction*> titles = bar->actions();
+    QCOMPARE(titles.size(), 4);
+    for (const QAction* title : titles) {
+        const QRect room = bar->actionGeometry(const_cast<QAction*>(title));
+        const QSize needed = bar->fontMetrics().size(Qt::TextShowMnemonic, title->text());
+        QVERIFY2(bar->rect().contains(room) && needed.width() <= room.width() &&
+                     needed.height() <= room.height(),
+                 qPrintable(QString("%1 needs %2, has %3 on a bar of %4")
+                                .arg(title->text(), size(needed), size(room.size()), size(bar->size()))));
+    }
+}
+
+void TstWindowScaling::menuItemsFit_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("File") << "mnuFile";
+    QTest::newRow("Edit") << "mnuEdit";
+    QTest::newRow("View") << "mnuView";
+    QTest::newRow("pop-up of the conversion list") << "mnuMCopy";
+}
+
+// Opened on the screen, each item has room for its caption and its shortcut side by side.
+void TstWindowScaling::menuItemsFit()
+{
+    QFETCH(QString, menu);
+    Session s;
+    QVERIFY(s.ready());
+    QMenu* m = s.find<QMenu>(qPrintable(menu));
+    m->popup(s.window.mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    QVERIFY2(m->screen()->geometry().contains(m->geometry()), "the menu runs off the screen");
+    const QFontMetrics fm = m->fontMetrics();
+    for (QAction* item : m->actions()) {
+        if (item->isSeparator())
+            continue;
+        const QRect room = m->actionGeometry(item);
+        const QString shortcut = item->shortcut().toString(QKeySequence::NativeText);
+        const int needed = fm.size(Qt::TextShowMnemonic, item->text()).width() +
+                           (shortcut.isEmpty() ? 0 : fm.horizontalAdvance(QLatin1Char(' ') + shortcut));
+        QVERIFY2(m->rect().contains(room) && needed <= room.width() && fm.height() <= room.height(),
+                 qPrintable(QString("%1 needs %2 px, has %3").arg(item->text()).arg(needed).arg(size(room.size()))));
+    }
+    m->close();
+}
+
+void TstWindowScaling::resultBoxInButtonFace_data()
+{
+    QTest::addColumn<Theme>("theme");
+    QTest::newRow("light palette") << Theme::Light;
+    QTest::newRow("dark palette") << Theme::Dark;
+    QTest::newRow("dark palette set while the window is open") << Theme::DarkWhileOpen;
+}
+
+void TstWindowScaling::resultBoxInButtonFace()
+{
+    QFETCH(Theme, theme);
+    const Themed themed(theme);
+    Session s;
+    QVERIFY(s.ready());
+    themed.windowOpen();
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    QTRY_COMPARE(s.window.palette().color(QPalette::Button), face);
+    QCOMPARE(s.txtResult->palette().color(QPalette::Base), face);
+    QCOMPARE(s.txtResult->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+    // The value box beside it keeps the palette's own text-box colour.
+    QCOMPARE(s.txtValue->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+}
+
+void TstWindowScaling::addressLineReadable_data()
+{
+    resultBoxInButtonFace_data();
+}
+
+// Blue, and with the contrast body text wants on the box's own background.
+void TstWindowScaling::addressLineReadable()
+{
+    QFETCH(Theme, theme);
+    const Themed themed(theme);
+    Session s;
+    QVERIFY(s.ready());
+    s.find<QAction>("mnuAbout")->trigger();
+    auto* box = s.window.findChild<AboutBox*>("frmAbout");
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    themed.windowOpen();
+    QTRY_COMPARE(box->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    const QColor background = box->palette().color(QPalette::Window);
+    const QColor address = box->Label3->palette().color(QPalette::WindowText);
+    QVERIFY2(address.blue() > address.red() && address.blue() > address.green(), qPrintable(address.name()));
+    const double ratio = orvex::contrast(address, background);
+    QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 on %2: contrast %3").arg(address.name(), background.name())
+                                          .arg(ratio)));
+}
+
+QTEST_MAIN(TstWindowScaling)
+#include "tst_window_scaling.moc"
