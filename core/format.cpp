@@ -64,6 +64,10 @@ void roundTo(Decimal& d, int keep, bool cut = false)
 // Rounds like roundTo, but never beyond the largest double: a shown text must read back.
 void roundShowable(Decimal& d, int keep)
 {
+    if (d.point < 309) {
+        roundTo(d, keep);
+        return;
+    }
     Decimal rounded = d;
     roundTo(rounded, keep);
     if (rounded.point >= 309 && rounded.view() > kLargestDouble)

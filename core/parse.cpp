@@ -130,7 +130,7 @@ bool isUnderflow(std::string_view plain)
 {
     long long exponent = 0;
     bool negativeExponent = false;
-    const std::size_t e = plain.find('e');
+    const std::size_t e = plain.find_first_of("eE");
     if (e != std::string_view::npos) {
         std::size_t i = e + 1;
         if (plain[i] == '+' || plain[i] == '-')
@@ -193,6 +193,13 @@ std::optional<double> parseFactor(std::string_view text)
 std::optional<double> parseValue(std::string_view text, const NumberSymbols& symbols)
 {
     const std::string_view s = trimmed(text);
+    // Most values are plain ("1234.5", "-2e-3"): with "." as the decimal symbol they are
+    // already the form from_chars reads, whose grammar on these characters is ours but
+    // for a leading "+".
+    if (symbols.decimal == "." && !s.empty() && s.front() != '+' &&
+        s.find_first_not_of("0123456789.eE+-") == std::string_view::npos)
+        return readPlain(s);
+
     char local[64];
     std::string large; // only for texts longer than any sensible number
     char* out = local;

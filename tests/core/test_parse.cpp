@@ -41,6 +41,8 @@ TEST(ParseValue, ReadsWhatAUserTypesOrPastes)
         {"plain space groups where no-break space does", "1 234,5", &kFrench, 1234.5},
         {"digits beyond double precision", "0.1000000000000000055511151231257827", &kEnglish, 0.1},
         {"underflow reads as zero", "1e-400", &kEnglish, 0.0},
+        {"underflow with a capital exponent", "-1E-400", &kEnglish, -0.0},
+        {"underflow in grouped digits", "0,000.1e-400", &kEnglish, 0.0},
         {"largest double", "1.7976931348623157e308", &kEnglish, std::numeric_limits<double>::max()},
     };
     for (const ReadCase& c : cases) {
