@@ -5,6 +5,7 @@
 #include "ui/conversionlist.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -203,6 +204,26 @@ private slots:
             copy->trigger();
         });
         QCOMPARE(QApplication::clipboard()->text(), kC + kB);
+    }
+
+    void popupOpensFromTheKeyboard()
+    {
+        Session s;
+        QVERIFY(s.ready());
+        s.txtScratchPad->setPlainText("1 Kilometers  =  1,000 Meters\n");
+        s.txtScratchPad->selectAll();
+        bool opened = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            opened = true;
+            QVERIFY(menu->actions().first()->isEnabled());
+            menu->close();
+        });
+        // What the Menu key or Shift+F10 sends to the focused list.
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QApplication::sendEvent(s.txtScratchPad, &menuKey);
+        QTRY_VERIFY(opened);
     }
 
     void popupOpensOnlyForTheRightButton()
