@@ -35,16 +35,17 @@ const FactorIndex* factorIndex(const Category& category)
         }
         return all;
     }();
-    for (std::size_t i = 0; i < catalogue().size(); ++i)
-        if (&catalogue()[i] == &category)
+    const Catalogue& all = catalogue();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (&all[i] == &category)
             return &indexes[i];
     return nullptr; // a category from elsewhere (a test's own): walk it
 }
 
 // A name that matches no unit leaves its factor at zero, as the arithmetic expects.
-double factorOf(const Category& category, std::string_view unit)
+double factorOf(const Category& category, const FactorIndex* index, std::string_view unit)
 {
-    if (const FactorIndex* index = factorIndex(category)) {
+    if (index) {
         const auto it = index->find(unit);
         return it == index->end() ? 0.0 : it->second;
     }
@@ -52,6 +53,17 @@ double factorOf(const Category& category, std::string_view unit)
         if (entry.name == unit)
             return parseFactor(entry.factorText).value_or(0.0);
     return 0.0;
+}
+
+struct Factors {
+    double source;
+    double target;
+};
+
+Factors factorsOf(const Category& category, std::string_view from, std::string_view to)
+{
+    const FactorIndex* index = factorIndex(category);
+    return {factorOf(category, index, from), factorOf(category, index, to)};
 }
 
 double pairFactorOf(const Category& category, std::string_view from, std::string_view to)
@@ -113,19 +125,19 @@ std::optional<double> convertValue(const Category& category, std::string_view fr
 
     switch (category.method) {
     case ConversionMethod::ReferencePerUnit: {
-        const double target = factorOf(category, to);
-        if (target == 0.0)
+        const Factors f = factorsOf(category, from, to);
+        if (f.target == 0.0)
             return std::nullopt;
-        const auto p = finite(factorOf(category, from) * v);
+        const auto p = finite(f.source * v);
         if (!p)
             return std::nullopt;
-        return finite(*p / target);
+        return finite(*p / f.target);
     }
     case ConversionMethod::UnitsPerReference: {
-        const double source = factorOf(category, from);
-        if (source == 0.0)
+        const Factors f = factorsOf(category, from, to);
+        if (f.source == 0.0)
             return std::nullopt;
-        const auto q = finite(factorOf(category, to) / source);
+        const auto q = finite(f.target / f.source);
         if (!q)
             return std::nullopt;
         return finite(*q * v);
