@@ -78,10 +78,28 @@ void roundShowable(Decimal& d, int keep)
 
 // The digits a result shows: every digit of a whole number that a double holds exactly,
 // otherwise 15 significant digits, all that a decimal input keeps through a double.
-Decimal significantDigits(double magnitude)
+// Reads to_chars' scientific form ("d.ddde+xx", or "de+xx"), keeping at most `keep` digits.
+Decimal fromScientific(const char* text, const char* end, int keep)
 {
     Decimal d;
+    const char* e = std::find(text, end, 'e');
+    d.digits[0] = text[0];
+    d.count = 1;
+    if (text[1] == '.') {
+        const int more = std::min(static_cast<int>(e - (text + 2)), keep - 1);
+        std::memcpy(d.digits + 1, text + 2, static_cast<std::size_t>(more));
+        d.count += more;
+    }
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
+    d.point = exponent + 1;
+    return d;
+}
+
+Decimal significantDigits(double magnitude)
+{
     if (magnitude < 0x1p53 && std::floor(magnitude) == magnitude) {
+        Decimal d;
         if (magnitude != 0) {
             const auto end = std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<long long>(magnitude)).ptr;
             d.count = static_cast<int>(end - d.digits);
@@ -98,27 +116,13 @@ Decimal significantDigits(double magnitude)
     // doubles hold fewer digits, so their exact expansion decides too.
     char buf[32]; // d.dddddddddddddddde+ddd
     const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
-    const char* e = std::find(buf, end, 'e');
-    d.digits[0] = buf[0];
-    d.count = 1;
-    if (buf[1] == '.') {
-        std::memcpy(d.digits + 1, buf + 2, e - (buf + 2));
-        d.count += static_cast<int>(e - (buf + 2));
-    }
-    int exponent = 0;
-    std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
-    d.point = exponent + 1;
+    Decimal d = fromScientific(buf, end, 17);
 
     const bool subnormal = magnitude < std::numeric_limits<double>::min();
     if (subnormal || (d.count == 16 && d.digits[15] == '5')) {
         char exact[800];
         const auto exactEnd = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 766).ptr;
-        d.digits[0] = exact[0];
-        std::memcpy(d.digits + 1, exact + 2, 15); // "d." leads
-        d.count = 16;
-        const char* exactE = std::find(exact, exactEnd, 'e');
-        std::from_chars(exactE + 1 + (exactE[1] == '+'), exactEnd, exponent);
-        d.point = exponent + 1;
+        d = fromScientific(exact, exactEnd, 16);
     }
     roundShowable(d, 15);
     return d;
