@@ -221,7 +221,7 @@ private slots:
             menu->close();
         });
         // What the Menu key or Shift+F10 sends to the focused list.
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), s.txtScratchPad->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(s.txtScratchPad, &menuKey);
         QTRY_VERIFY(opened);
     }
