@@ -27,6 +27,8 @@ ListPrinting* printModule(QString* whyNot)
         return nullptr;
     }
     loader.setFileName(path);
+    // Qt PrintSupport and libcups keep state past the last print; never unloaded.
+    loader.setLoadHints(QLibrary::PreventUnloadHint);
     QObject* instance = loader.instance();
     printing = qobject_cast<ListPrinting*>(instance);
     if (!printing && whyNot)
