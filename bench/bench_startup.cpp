@@ -173,7 +173,12 @@ int main(int argc, char* argv[])
     for (std::size_t i = 1; i < programs.size(); ++i) {
         const Summary s = summarise((*paint)[i]);
         print(programs[i].label, s, "ms ");
-        std::printf("%-34s ratio of medians to the floor: %.3f\n", "", s.median / floor.median);
+        // Each run against the floor's run of the same turn: steadier on a busy machine.
+        std::vector<double> paired;
+        for (std::size_t r = 0; r < (*paint)[i].size(); ++r)
+            paired.push_back((*paint)[i][r] / (*paint)[0][r]);
+        std::printf("%-34s ratio of medians to the floor: %.3f   median of ratios in turn: %.3f\n", "",
+                    s.median / floor.median, summarise(paired).median);
     }
 
     const int idleRuns = std::max(3, runs / 4);
