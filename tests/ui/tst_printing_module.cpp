@@ -36,6 +36,8 @@ private slots:
         QTest::newRow("empty file") << "empty" << kNoModule << "printing.so";
         QTest::newRow("not a library") << "text" << kNoModule << "printing.so";
         QTest::newRow("a library but no plugin") << NOT_A_PLUGIN << kNoModule << "printing.so";
+        QTest::newRow("a Qt plugin of another kind")
+            << OTHER_PLUGIN << kNoModule << "printing.so is not the printing module of this program.";
         QTest::newRow("the real module, copied") << PRINT_MODULE << "No printer is available." << "";
     }
     void printWithModule()
