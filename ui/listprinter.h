@@ -11,9 +11,9 @@ class QWidget;
 
 namespace orvex {
 
-// Lays the text (lines ended by CR LF or LF) out on the printer's pages and prints it. False when the
-// printer cannot be drawn on (no such device, an output file that cannot be
-// written).
+// Lays the text (lines ended by CR LF or LF) out on the printer's pages and
+// prints it. False when the printer cannot be drawn on (no such device, an
+// output file that cannot be written).
 bool printPlainText(const QString &text, QPrinter &printer, const QFont &font = QFont());
 
 struct PrintReport {
