@@ -9,6 +9,7 @@
 #include "ui/printqueue.h"
 #include "tests/ui/messageboxcatcher.h"
 #include "tests/ui/printing_test.h"
+#include "tests/ui/session.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -68,6 +69,27 @@ private slots:
         const QStringList before = jobs();
         MessageBoxCatcher catcher;
         print();
+        QCOMPARE(catcher.boxes.size(), 0);
+        const QStringList fresh = newJobs(before, 1);
+        QCOMPARE(fresh.size(), 1);
+        QCOMPARE(printedLines(m_jobs.filePath(fresh[0])), printed);
+    }
+
+    // The window's Print button: the module is loaded on this first print.
+    void windowPrintButton_data() { addPrintRows(); }
+    void windowPrintButton()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, printed);
+        orvex::test::Session s;
+        QVERIFY(s.ready());
+        s.txtScratchPad->setPlainText(kList);
+        if (!from.isEmpty())
+            selectText(*s.txtScratchPad, from, to);
+        const QStringList before = jobs();
+        MessageBoxCatcher catcher;
+        QTest::mouseClick(s.window.findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
         QCOMPARE(catcher.boxes.size(), 0);
         const QStringList fresh = newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
