@@ -6,6 +6,9 @@ include(GNUInstallDirs)
 set(ORVEX_APP_ID app.orvex.Orvex)
 
 install(TARGETS orvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The printing module, loaded the first time the user prints; the program finds
+# it by its place relative to the program (ui/CMakeLists.txt).
+install(TARGETS orvex_printing LIBRARY DESTINATION ${ORVEX_PRINT_MODULE_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/${ORVEX_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${ORVEX_APP_ID}.metainfo.xml
@@ -31,7 +34,7 @@ orvex_install_icon(data/icons/orvex-128.png 128x128)
 orvex_install_icon(ui/icons/orvex.svg scalable)
 
 # Debian package. dpkg-shlibdeps names the packages of the libraries the program
-# links; in Debian 12 these also hold the platform plugins Qt loads at run time
+# and its printing module link; in Debian 12 these also hold the platform plugins Qt loads at run time
 # (xcb, offscreen in libqt6gui6), so no dependency is added by hand. The
 # desktop and icon caches are refreshed by the triggers of desktop-file-utils
 # and hicolor-icon-theme: no maintainer scripts.

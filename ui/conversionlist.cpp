@@ -1,28 +1,20 @@
-#include "conversionlist.h"
+#include "ui/conversionlist.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 
 namespace orvex {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-// The document keeps lines as blocks; CR LF becomes one block break, not two.
-QString asBlocks(QString text)
-{
-    text.replace(kCrLf, QStringLiteral("\n"));
-    return text;
-}
-
+// Block breaks come out of the document as '\n' (whole text) or as the paragraph
+// separator (a selection); either leaves the list as CR LF.
 QString withCrLf(QString text)
 {
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), kCrLf);
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }
 
@@ -37,7 +29,7 @@ ConversionList::ConversionList(QWidget* parent) : QTextEdit(parent)
 
 QString ConversionList::entry(const QString& value, const QString& from, const QString& result, const QString& to)
 {
-    return value + QLatin1Char(' ') + from + QStringLiteral("  =  ") + result + QLatin1Char(' ') + to + kCrLf;
+    return value + QLatin1Char(' ') + from + QStringLiteral("  =  ") + result + QLatin1Char(' ') + to;
 }
 
 void ConversionList::addAtTop(const QString& entry)
@@ -58,7 +50,7 @@ void ConversionList::insertAt(QTextCursor::MoveOperation where, const QString& e
 {
     QTextCursor cursor(document());
     cursor.movePosition(where);
-    cursor.insertText(asBlocks(entry));
+    cursor.insertText(entry + QLatin1Char('\n')); // the entry's line and its block break
 }
 
 QString ConversionList::listText() const
@@ -69,6 +61,16 @@ QString ConversionList::listText() const
 QString ConversionList::selectedListText() const
 {
     return withCrLf(textCursor().selectedText());
+}
+
+bool ConversionList::hasSelection() const
+{
+    return textCursor().hasSelection();
+}
+
+QString ConversionList::textToPrint() const
+{
+    return hasSelection() ? selectedListText() : listText();
 }
 
 void ConversionList::mouseReleaseEvent(QMouseEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // txtScratchPad: the conversion list. Plain text, one entry per line, that the program
-// writes to and the user may annotate. Entries end in CR LF; the box shows each on its own
-// line, and every text taken out of it (the list, a copied selection) has CR LF again.
+// writes to and the user may annotate. Inside, a line is a block of the document; every text
+// that leaves the list (the list, a copied selection, the text to print) ends its lines in
+// CR LF.
 
 #include <QTextEdit>
 
@@ -13,7 +14,7 @@ class ConversionList : public QTextEdit {
 public:
     explicit ConversionList(QWidget* parent = nullptr);
 
-    // One entry: value, source unit, "=", result, target unit, CR LF.
+    // One entry's line: value, source unit, "=", result, target unit.
     static QString entry(const QString& value, const QString& from, const QString& result, const QString& to);
 
     void addAtTop(const QString& entry);
@@ -22,6 +23,10 @@ public:
     // The whole list, and the selected part of it, with CR LF line breaks.
     QString listText() const;
     QString selectedListText() const;
+
+    // What Print prints: the selection, or the whole list when nothing is selected.
+    bool hasSelection() const;
+    QString textToPrint() const;
 
 signals:
     // The right mouse button was released over the list, or the keyboard asked for its

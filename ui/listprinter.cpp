@@ -8,25 +8,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextEdit>
 
 namespace orvex {
-
-QString textToPrint(const QTextEdit &list)
-{
-    // QTextEdit::print prints the whole document even with a selection, so
-    // the selection is taken out as text of its own.
-    const QTextCursor cursor = list.textCursor();
-    QString text = cursor.hasSelection() ? cursor.selection().toPlainText()
-                                         : list.toPlainText();
-    // Entries end in CR LF; the page wants one break per line, not two.
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 bool printPlainText(const QString &text, QPrinter &printer, const QFont &font)
 {
@@ -37,7 +21,7 @@ bool printPlainText(const QString &text, QPrinter &printer, const QFont &font)
     // the foot of one page clear of the next page's slice, which would
     // otherwise print it a second time, clipped but still there.
     doc.setDocumentMargin(printer.resolution() * 10 / 25.4); // 10 mm
-    doc.setPlainText(text);
+    doc.setPlainText(text); // CR LF makes one block break, as LF does
     const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     doc.setPageSize(page); // lines are never cut across a page break
 
@@ -86,15 +70,15 @@ PrintReport printOnDefaultPrinter(const QString &text, const QFont &font)
     return {PrintReport::Printed, {}};
 }
 
-void printList(const QTextEdit &list, QWidget *parent)
+void printAndReport(const QString &text, bool selectionOnly, const QFont &font, QWidget *parent)
 {
-    const PrintReport report = printOnDefaultPrinter(textToPrint(list), list.font());
+    const PrintReport report = printOnDefaultPrinter(text, font);
     switch (report.outcome) {
     case PrintReport::Printed:
         return;
     case PrintReport::NothingToPrint:
         QMessageBox::information(parent, kMessageTitle,
-                                 list.textCursor().hasSelection()
+                                 selectionOnly
                                      ? QStringLiteral("There is nothing to print: the selection is blank.")
                                      : report.message);
         return;

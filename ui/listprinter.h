@@ -1,23 +1,19 @@
 #pragma once
-// Printing the conversion list: its selection when there is one, else the
-// whole list, as plain text on the system's default printer.
+// Printing the conversion list as plain text on the system's default printer.
+// This code, Qt PrintSupport and libcups live in the printing module, which the
+// program loads the first time the user prints (ui/printmodule.h).
 
 #include <QFont>
 #include <QString>
 
 class QPrinter;
-class QTextEdit;
 class QWidget;
 
 namespace orvex {
 
-// What printList prints: exactly the selected text when there is a selection,
-// else the whole text; plain, one line per line ('\n' between lines).
-QString textToPrint(const QTextEdit &list);
-
-// Lays the text out on the printer's pages and prints it. False when the
-// printer cannot be drawn on (no such device, an output file that cannot be
-// written).
+// Lays the text (lines ended by CR LF or LF) out on the printer's pages and
+// prints it. False when the printer cannot be drawn on (no such device, an
+// output file that cannot be written).
 bool printPlainText(const QString &text, QPrinter &printer, const QFont &font = QFont());
 
 struct PrintReport {
@@ -31,9 +27,9 @@ struct PrintReport {
 // or a job the print system refuses, says what went wrong (Failed).
 PrintReport printOnDefaultPrinter(const QString &text, const QFont &font = QFont());
 
-// cmdPrint's and mnuPrintList's command: prints the list (or its selection)
-// on the default printer and tells the user in a message box over parent when
-// nothing was printed. The window goes on working either way.
-void printList(const QTextEdit &list, QWidget *parent);
+// The print command's work: prints the list's text (its selection when
+// selectionOnly) on the default printer and tells the user in a message box
+// over parent when nothing was printed. The window goes on working either way.
+void printAndReport(const QString &text, bool selectionOnly, const QFont &font, QWidget *parent);
 
 } // namespace orvex

@@ -6,7 +6,7 @@
 #include "ui/aboutbox.h"
 #include "ui/calculator.h"
 #include "ui/conversionlist.h"
-#include "ui/listprinter.h"
+#include "ui/printmodule.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -292,7 +292,7 @@ void MainWindow::eraseList()
 
 void MainWindow::printList()
 {
-    orvex::printList(*txtScratchPad, this);
+    printListText(txtScratchPad->textToPrint(), txtScratchPad->hasSelection(), txtScratchPad->font(), this);
 }
 
 // The four texts as they stand now, which may differ from the last conversion's.

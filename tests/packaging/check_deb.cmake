@@ -1,7 +1,8 @@
 # Builds the Debian package with CPack into an empty folder and checks its
-# control fields (the packages of the libraries the program links, no
-# homepage) and its contents.
-# Arguments: CPACK (the cpack program), BUILD_DIR, OUT, APP_ID.
+# control fields (the packages of the libraries the program and its printing
+# module link, no homepage) and its contents.
+# Arguments: CPACK (the cpack program), BUILD_DIR, OUT, APP_ID, MODULEDIR (the
+# module's folder below the prefix).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_step.cmake)
 
@@ -25,14 +26,19 @@ expect_field(Version 1.0-1)
 expect_field(Section utils)
 expect_field(Homepage "")
 
-# Each library the program links must come from a package that Depends names.
+# Each library the program or the module links must come from a package that
+# Depends names.
 run_step(depends dpkg-deb --field ${debs} Depends)
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REGEX REPLACE "[ \n]" "" names "${names}")
 string(REPLACE "," ";" names "${names}")
 run_step(ignored dpkg-deb --extract ${debs} ${OUT}/root)
-run_step(headers objdump --private-headers ${OUT}/root/usr/bin/orvex)
-string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${headers}")
+set(needed)
+foreach(binary usr/bin/orvex usr/${MODULEDIR}/printing.so)
+  run_step(headers objdump --private-headers ${OUT}/root/${binary})
+  string(REGEX MATCHALL "NEEDED +[^\n]+" found "${headers}")
+  list(APPEND needed ${found})
+endforeach()
 list(TRANSFORM needed REPLACE "NEEDED +" "")
 foreach(library IN LISTS needed)
   run_step(owners dpkg --search "*/${library}")
@@ -50,7 +56,7 @@ foreach(library IN LISTS needed)
 endforeach()
 
 run_step(contents dpkg-deb --contents ${debs})
-foreach(file usr/bin/orvex usr/share/applications/${APP_ID}.desktop
+foreach(file usr/bin/orvex usr/${MODULEDIR}/printing.so usr/share/applications/${APP_ID}.desktop
              usr/share/metainfo/${APP_ID}.metainfo.xml)
   string(FIND "${contents}" " ./${file}\n" at)
   if(at EQUAL -1)

@@ -1,7 +1,7 @@
 # Installs the build into an empty DESTDIR and checks that exactly the files of
 # a desktop installation arrive, at their sizes, and that they name each other.
-# Arguments: BUILD_DIR, ROOT (the DESTDIR), BINDIR and DATADIR (full install
-# paths), APP_ID.
+# Arguments: BUILD_DIR, ROOT (the DESTDIR), BINDIR, MODULEDIR and DATADIR
+# (full install paths), APP_ID.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_step.cmake)
 
@@ -10,11 +10,12 @@ set(ENV{DESTDIR} ${ROOT})
 run_step(ignored ${CMAKE_COMMAND} --install ${BUILD_DIR})
 
 set(program ${BINDIR}/orvex)
+set(module ${MODULEDIR}/printing.so)
 set(desktop ${DATADIR}/applications/${APP_ID}.desktop)
 set(metainfo ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
 set(icons ${DATADIR}/icons/hicolor)
 set(icon_sizes 16 32 48 64 128)
-set(expected ${program} ${desktop} ${metainfo} ${DATADIR}/doc/orvex/copyright
+set(expected ${program} ${module} ${desktop} ${metainfo} ${DATADIR}/doc/orvex/copyright
   ${icons}/scalable/apps/${APP_ID}.svg)
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected ${icons}/${size}x${size}/apps/${APP_ID}.png)

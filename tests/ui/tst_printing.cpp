@@ -1,7 +1,10 @@
 // Printing the conversion list into a PDF file: the selection only, or the
-// whole list, read back with pdftotext; and "no printer" reported. The same
-// on a real CUPS printer is tst_printing_cups.
+// whole list, read back with pdftotext; and "no printer" reported through the
+// printing module. The same on a real CUPS printer is tst_printing_cups.
+#include "ui/conversionlist.h"
 #include "ui/listprinter.h"
+#include "ui/listprinting.h"
+#include "ui/printmodule.h"
 #include "tests/ui/messageboxcatcher.h"
 #include "tests/ui/printing_test.h"
 
@@ -26,7 +29,7 @@ bool printToPdfFile(const QString &text, const QString &path)
 
 class TstPrinting : public QObject {
     Q_OBJECT
-    QTextEdit m_list; // the window's list, txtScratchPad
+    orvex::ConversionList m_list; // the window's list, txtScratchPad
     QWidget m_window;
 
 private slots:
@@ -37,13 +40,11 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("no selection: the whole list")
-            << "" << "" << "1 Kilometers  =  1,000 Meters\n2 Feet  =  24 Inches\n"
-                           "3 Miles  =  4.828032 Kilometers\n";
+        QTest::newRow("no selection: the whole list") << "" << "" << kList;
         QTest::newRow("one whole line selected") << "2 Feet" << "24 Inches"
                                                  << "2 Feet  =  24 Inches";
         QTest::newRow("selection across a line break")
-            << "1,000 Meters" << "2 Feet" << "1,000 Meters\n2 Feet";
+            << "1,000 Meters" << "2 Feet" << "1,000 Meters\r\n2 Feet";
         QTest::newRow("selection within one line") << "Miles" << "4.828032"
                                                    << "Miles  =  4.828032";
     }
@@ -54,7 +55,8 @@ private slots:
         QFETCH(QString, printed);
         if (!from.isEmpty())
             selectText(m_list, from, to);
-        QCOMPARE(orvex::textToPrint(m_list), printed);
+        QCOMPARE(m_list.hasSelection(), !from.isEmpty());
+        QCOMPARE(m_list.textToPrint(), printed);
     }
 
     void printToPdfFile_data() { addPrintRows(); }
@@ -66,7 +68,7 @@ private slots:
         if (!from.isEmpty())
             selectText(m_list, from, to);
         QTemporaryDir dir;
-        QVERIFY(::printToPdfFile(orvex::textToPrint(m_list), dir.filePath("list.pdf")));
+        QVERIFY(::printToPdfFile(m_list.textToPrint(), dir.filePath("list.pdf")));
         QCOMPARE(printedLines(dir.filePath("list.pdf")), printed);
     }
 
@@ -80,10 +82,41 @@ private slots:
         }
         m_list.setPlainText(list);
         QTemporaryDir dir;
-        QVERIFY(::printToPdfFile(orvex::textToPrint(m_list), dir.filePath("long.pdf")));
+        QVERIFY(::printToPdfFile(m_list.textToPrint(), dir.filePath("long.pdf")));
         const int pages = pageCount(dir.filePath("long.pdf"));
         QVERIFY2(pages >= 2, qPrintable(QString("%1 page(s)").arg(pages)));
         QCOMPARE(printedLines(dir.filePath("long.pdf")), expected); // none lost, none twice
+    }
+
+    // CR LF, LF and a lone CR each end one printed line: the page is the same
+    // as for one LF per line, no line lost, none blank between.
+    void lineBreaksPrintOneLineEach_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CR LF") << "1 Feet  =  12 Inches\r\n2 Feet  =  24 Inches\r\n";
+        QTest::newRow("lone CR") << "1 Feet  =  12 Inches\r2 Feet  =  24 Inches\r";
+        QTest::newRow("mixed, no break at the end") << "1 Feet  =  12 Inches\r\n2 Feet  =  24 Inches";
+    }
+    void lineBreaksPrintOneLineEach()
+    {
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const auto page = [&dir](const QString &printed, const QString &name) {
+            if (!::printToPdfFile(printed, dir.filePath(name)))
+                return QByteArray("<not printed>");
+            return run("pdftotext", {"-layout", dir.filePath(name), "-"});
+        };
+        const QByteArray expected = page("1 Feet  =  12 Inches\n2 Feet  =  24 Inches\n", "lf.pdf");
+        QVERIFY2(expected.contains("12 Inches\n") && expected.contains("24 Inches"), expected);
+        QCOMPARE(page(text, "row.pdf"), expected);
+    }
+
+    void moduleLoadsFromBesideTheProgram()
+    {
+        QString whyNot;
+        orvex::ListPrinting* printing = orvex::printModule(&whyNot);
+        QVERIFY2(printing, qPrintable(whyNot));
+        QCOMPARE(orvex::printModule(nullptr), printing); // loaded once
     }
 
     void unwritableOutputFails()
@@ -98,7 +131,7 @@ private slots:
         if (qEnvironmentVariable("CUPS_SERVER") != "/nonexistent/cups.sock")
             QSKIP("runs as tst_printing_no_printer, with CUPS_SERVER=/nonexistent/cups.sock");
         MessageBoxCatcher catcher;
-        orvex::printList(m_list, &m_window);
+        orvex::printListText(m_list.textToPrint(), m_list.hasSelection(), m_list.font(), &m_window);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].title, "Dunmire Orvex");
         QCOMPARE(catcher.boxes[0].text, "No printer is available.");

@@ -1,11 +1,15 @@
 // Printing the conversion list for real, on the system's default printer: a
 // CUPS queue whose backend keeps each job's PDF in ORVEX_PRINT_CAPTURE_DIR
 // (scripts/cups-test-printer.sh sets it up; scripts/test starts it). The
-// printed words are read back with pdftotext.
+// printed words are read back with pdftotext. The list prints through the
+// printing module, loaded as the window loads it.
+#include "ui/conversionlist.h"
 #include "ui/listprinter.h"
+#include "ui/printmodule.h"
 #include "ui/printqueue.h"
 #include "tests/ui/messageboxcatcher.h"
 #include "tests/ui/printing_test.h"
+#include "tests/ui/session.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,7 +21,7 @@ using namespace printing_test;
 class TstPrintingCups : public QObject {
     Q_OBJECT
     QDir m_jobs;      // where the queue keeps each job
-    QTextEdit m_list; // the window's list, txtScratchPad
+    orvex::ConversionList m_list; // the window's list, txtScratchPad
     QWidget m_window;
 
     QStringList jobs() const { return m_jobs.entryList({"job-*.pdf"}, QDir::Files, QDir::Name); }
@@ -36,6 +40,8 @@ class TstPrintingCups : public QObject {
     }
     // Runs a CUPS command (cupsdisable, cupsaccept, ...) on the default
     // queue; empty when it succeeded, else what went wrong.
+    void print() { orvex::printListText(m_list.textToPrint(), m_list.hasSelection(), m_list.font(), &m_window); }
+
     static QString onQueue(const QString &command)
     {
         const QByteArray out = run(command, {QPrinterInfo::defaultPrinter().printerName()});
@@ -62,7 +68,28 @@ private slots:
             selectText(m_list, from, to);
         const QStringList before = jobs();
         MessageBoxCatcher catcher;
-        orvex::printList(m_list, &m_window);
+        print();
+        QCOMPARE(catcher.boxes.size(), 0);
+        const QStringList fresh = newJobs(before, 1);
+        QCOMPARE(fresh.size(), 1);
+        QCOMPARE(printedLines(m_jobs.filePath(fresh[0])), printed);
+    }
+
+    // The window's Print button: the module is loaded on this first print.
+    void windowPrintButton_data() { addPrintRows(); }
+    void windowPrintButton()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, printed);
+        orvex::test::Session s;
+        QVERIFY(s.ready());
+        s.txtScratchPad->setPlainText(kList);
+        if (!from.isEmpty())
+            selectText(*s.txtScratchPad, from, to);
+        const QStringList before = jobs();
+        MessageBoxCatcher catcher;
+        QTest::mouseClick(s.window.findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
         QCOMPARE(catcher.boxes.size(), 0);
         const QStringList fresh = newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
@@ -74,14 +101,14 @@ private slots:
         m_list.clear();
         const QStringList before = jobs();
         MessageBoxCatcher catcher;
-        orvex::printList(m_list, &m_window);
+        print();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].text, "There is nothing to print: the conversion list is empty.");
         QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
         // The queue runs its jobs in order: once a later job is there, an
         // earlier one would be too.
         m_list.setPlainText("4 Yards  =  3.6576 Meters\r\n");
-        orvex::printList(m_list, &m_window);
+        print();
         const QStringList fresh = newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
         QCOMPARE(printedLines(m_jobs.filePath(fresh[0])), QStringList{"4 Yards = 3.6576 Meters"});
@@ -104,7 +131,7 @@ private slots:
         QCOMPARE(onQueue(stop), QString());
         auto restore = qScopeGuard([&] { onQueue(restart); });
         MessageBoxCatcher catcher;
-        orvex::printList(m_list, &m_window);
+        print();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].text, message.arg(QPrinterInfo::defaultPrinter().printerName()));
         QCOMPARE(catcher.boxes[0].icon, QMessageBox::Warning);
