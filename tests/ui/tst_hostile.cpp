@@ -143,7 +143,7 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("list.pdf"));
         s.txtScratchPad->moveCursor(QTextCursor::Start); // no selection: the whole list
-        QVERIFY(orvex::printPlainText(orvex::textToPrint(*s.txtScratchPad), printer));
+        QVERIFY(orvex::printPlainText(list(s)->textToPrint(), printer));
         QVERIFY(QFileInfo(dir.filePath("list.pdf")).size() > 100000);
 
         QTest::mouseClick(s.window.findChild<QPushButton*>("cmdErase"), Qt::LeftButton);
