@@ -2,7 +2,7 @@
 // whole list, read back with pdftotext; and "no printer" reported. The same
 // on a real CUPS printer is tst_printing_cups.
 #include "ui/listprinter.h"
-#include "tests/ui/messageboxcatcher.h"
+#include "tests/ui/modalcatcher.h"
 #include "tests/ui/printing_test.h"
 
 #include <QPrinter>
@@ -97,7 +97,7 @@ private slots:
     {
         if (qEnvironmentVariable("CUPS_SERVER") != "/nonexistent/cups.sock")
             QSKIP("runs as tst_printing_no_printer, with CUPS_SERVER=/nonexistent/cups.sock");
-        MessageBoxCatcher catcher;
+        ModalCatcher catcher;
         orvex::printList(m_list, &m_window);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].title, "Dunmire Orvex");

@@ -4,7 +4,7 @@
 // printed words are read back with pdftotext.
 #include "ui/listprinter.h"
 #include "ui/printqueue.h"
-#include "tests/ui/messageboxcatcher.h"
+#include "tests/ui/modalcatcher.h"
 #include "tests/ui/printing_test.h"
 
 #include <QPrinter>
@@ -16,24 +16,10 @@ using namespace printing_test;
 
 class TstPrintingCups : public QObject {
     Q_OBJECT
-    QDir m_jobs;      // where the queue keeps each job
+    CaptureQueue m_queue; // where the queue keeps each job
     QTextEdit m_list; // the window's list, txtScratchPad
     QWidget m_window;
 
-    QStringList jobs() const { return m_jobs.entryList({"job-*.pdf"}, QDir::Files, QDir::Name); }
-    // Waits for `count` jobs beyond those in `before`. A plain loop: QTRY_*
-    // counts its steps, not time, and pdftotext is not run while waiting.
-    QStringList newJobs(const QStringList &before, int count) const
-    {
-        QStringList fresh;
-        for (QDeadlineTimer deadline(20000); fresh.size() < count && !deadline.hasExpired();
-             QTest::qWait(50)) {
-            fresh = jobs();
-            for (const QString &job : before)
-                fresh.removeAll(job);
-        }
-        return fresh;
-    }
     // Runs a CUPS command (cupsdisable, cupsaccept, ...) on the default
     // queue; empty when it succeeded, else what went wrong.
     static QString onQueue(const QString &command)
@@ -45,8 +31,7 @@ class TstPrintingCups : public QObject {
 private slots:
     void initTestCase()
     {
-        m_jobs.setPath(qEnvironmentVariable("ORVEX_PRINT_CAPTURE_DIR"));
-        if (m_jobs.path().isEmpty() || !m_jobs.exists() || QPrinterInfo::defaultPrinter().isNull())
+        if (!m_queue.ready())
             QSKIP("needs the CUPS test printer: run bash scripts/test, or start "
                   "scripts/cups-test-printer.sh and set ORVEX_PRINT_CAPTURE_DIR");
     }
@@ -60,20 +45,20 @@ private slots:
         QFETCH(QStringList, printed);
         if (!from.isEmpty())
             selectText(m_list, from, to);
-        const QStringList before = jobs();
-        MessageBoxCatcher catcher;
+        const QStringList before = m_queue.jobs();
+        ModalCatcher catcher;
         orvex::printList(m_list, &m_window);
         QCOMPARE(catcher.boxes.size(), 0);
-        const QStringList fresh = newJobs(before, 1);
+        const QStringList fresh = m_queue.newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
-        QCOMPARE(printedLines(m_jobs.filePath(fresh[0])), printed);
+        QCOMPARE(printedLines(m_queue.path(fresh[0])), printed);
     }
 
     void emptyListPrintsNothing()
     {
         m_list.clear();
-        const QStringList before = jobs();
-        MessageBoxCatcher catcher;
+        const QStringList before = m_queue.jobs();
+        ModalCatcher catcher;
         orvex::printList(m_list, &m_window);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].text, "There is nothing to print: the conversion list is empty.");
@@ -82,9 +67,9 @@ private slots:
         // earlier one would be too.
         m_list.setPlainText("4 Yards  =  3.6576 Meters\r\n");
         orvex::printList(m_list, &m_window);
-        const QStringList fresh = newJobs(before, 1);
+        const QStringList fresh = m_queue.newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
-        QCOMPARE(printedLines(m_jobs.filePath(fresh[0])), QStringList{"4 Yards = 3.6576 Meters"});
+        QCOMPARE(printedLines(m_queue.path(fresh[0])), QStringList{"4 Yards = 3.6576 Meters"});
     }
 
     void queueThatCannotPrintIsReported_data()
@@ -103,7 +88,7 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(onQueue(stop), QString());
         auto restore = qScopeGuard([&] { onQueue(restart); });
-        MessageBoxCatcher catcher;
+        ModalCatcher catcher;
         orvex::printList(m_list, &m_window);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].text, message.arg(QPrinterInfo::defaultPrinter().printerName()));
