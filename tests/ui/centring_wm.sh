@@ -1,9 +1,10 @@
 #!/bin/bash
 # centring_wm.sh ORVEX: run under with-xvfb.sh and with-openbox.sh. The main window's frame
 # must stand at the centre of the screen, and the About box's frame at the centre of the
-# main window's frame, at each opening and wherever the main window has been moved. Frames
-# are measured as the X server has them: the client's place (xwininfo) widened by the
-# frame's extents that the window manager publishes (_NET_FRAME_EXTENTS).
+# main window's frame, at each opening, after a minimise and restore, and wherever the main
+# window has been moved. Frames are measured as the X server has them: the client's place
+# (xwininfo) widened by the frame's extents that the window manager publishes
+# (_NET_FRAME_EXTENTS).
 set -euo pipefail
 export QT_QPA_PLATFORM=xcb
 "$1" 2>orvex.err &
@@ -64,6 +65,13 @@ about() {
 }
 about "first opening"
 about "second opening"
+# Minimised and restored, the window comes back where it was.
+before=$(settled "$main")
+xdotool windowminimize --sync "$main"
+xdotool windowactivate --sync "$main"
+[ "$(settled "$main")" = "$before" ] || fail "restored at $(settled "$main"), was at $before"
+echo "ok: restored where it was (frame $before)"
+about "after minimising and restoring"
 xdotool windowmove --sync "$main" 40 60
 about "after the main window moved to the top left"
 xdotool windowmove --sync "$main" 600 500
