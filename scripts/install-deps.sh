@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-dejavu-core fontconfig libxcb-cursor0 dbus
-  xvfb xauth xdotool xclip x11-apps
+  xvfb xauth xdotool xclip x11-apps x11-utils openbox
   at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
   cups-daemon cups-client cups-bsd poppler-utils libcups2-dev
   desktop-file-utils appstream dpkg-dev

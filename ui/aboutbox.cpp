@@ -1,5 +1,6 @@
 #include "ui/aboutbox.h"
 #include "ui/contrast.h"
+#include "ui/framecentring.h"
 
 #include <QEvent>
 #include <QFont>
@@ -96,8 +97,7 @@ void AboutBox::centreOverParent()
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner)
         return;
-    create(); // the platform window knows the frame's size: centre the frame
-    QRect box = frameGeometry();
-    box.moveCenter(owner->frameGeometry().center());
-    move(box.topLeft());
+    if (!centring_)
+        centring_ = new orvex::FrameCentring(this, [owner] { return owner->frameGeometry().center(); });
+    centring_->centre();
 }

@@ -8,6 +8,10 @@
 class QLabel;
 class QPushButton;
 
+namespace orvex {
+class FrameCentring;
+}
+
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
@@ -29,4 +33,6 @@ private:
     void createControls();
     void colourAddressLine();
     void centreOverParent();
+
+    orvex::FrameCentring *centring_ = nullptr; // made at the first opening
 };

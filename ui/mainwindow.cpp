@@ -6,6 +6,7 @@
 #include "ui/aboutbox.h"
 #include "ui/calculator.h"
 #include "ui/conversionlist.h"
+#include "ui/framecentring.h"
 #include "ui/printmodule.h"
 
 #include <QActionGroup>
@@ -86,11 +87,9 @@ ViewMode MainWindow::viewMode() const
 // Start-up: the window shows centred on its screen, then the category list fills.
 void MainWindow::showEvent(QShowEvent* event)
 {
-    if (!centred_) {
-        centred_ = true;
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+    if (!centring_) {
+        centring_ = new FrameCentring(this, [this] { return screen()->availableGeometry().center(); });
+        centring_->centre();
         fillCategoryList();
     }
     QMainWindow::showEvent(event);

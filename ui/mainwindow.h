@@ -21,6 +21,7 @@ class AboutBox;
 namespace orvex {
 
 class ConversionList;
+class FrameCentring;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -121,7 +122,7 @@ private:
 
     AboutBox* frmAbout = nullptr; // made on first opening, hidden between openings
 
-    bool centred_ = false;
+    FrameCentring* centring_ = nullptr; // made at the first showing
 };
 
 } // namespace orvex

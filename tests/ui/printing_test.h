@@ -2,6 +2,9 @@
 // What the printing tests share: a conversion list, selecting in it, and
 // reading a printed PDF back with pdftotext (poppler-utils).
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QTextEdit>
@@ -62,5 +65,38 @@ inline int pageCount(const QString &pdf)
     const QString info = QString::fromUtf8(run("pdfinfo", {pdf}));
     return info.section("Pages:", 1).section('\n', 0, 0).trimmed().toInt();
 }
+
+// The CUPS test printer's folder, where its queue keeps each job's PDF
+// (ORVEX_PRINT_CAPTURE_DIR, set up by scripts/cups-test-printer.sh).
+class CaptureQueue {
+public:
+    CaptureQueue() : m_jobs(qEnvironmentVariable("ORVEX_PRINT_CAPTURE_DIR")) {}
+
+    // A default printer and its folder: the tests that print on it can run.
+    bool ready() const
+    {
+        return !qEnvironmentVariableIsEmpty("ORVEX_PRINT_CAPTURE_DIR") && m_jobs.exists()
+               && !QPrinterInfo::defaultPrinter().isNull();
+    }
+    QStringList jobs() const { return m_jobs.entryList({"job-*.pdf"}, QDir::Files, QDir::Name); }
+    QString path(const QString &job) const { return m_jobs.filePath(job); }
+
+    // Waits for `count` jobs beyond those in `before`. A plain loop: QTRY_*
+    // counts its steps, not time, and pdftotext is not run while waiting.
+    QStringList newJobs(const QStringList &before, int count) const
+    {
+        QStringList fresh;
+        for (QDeadlineTimer deadline(20000); fresh.size() < count && !deadline.hasExpired();
+             QTest::qWait(50)) {
+            fresh = jobs();
+            for (const QString &job : before)
+                fresh.removeAll(job);
+        }
+        return fresh;
+    }
+
+private:
+    QDir m_jobs;
+};
 
 } // namespace printing_test

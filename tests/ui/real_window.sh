@@ -2,7 +2,7 @@
 # real_window.sh ORVEX LOCALE POINT GROUP: run under with-xvfb.sh. Starts the program on the X server and
 # does a user's whole road with real keys and clicks (xdotool), reading the results
 # through the real clipboard (xclip): choose by typing in the lists, convert with Enter,
-# copy with Ctrl+C and paste with Ctrl+V from the value box, the failure box and the
+# copy with Ctrl+C (the empty result too) and paste with Ctrl+V from the value box, the failure box and the
 # value ready to be retyped after it, Exit from the File menu by its access keys.
 # The program runs in LOCALE, whose decimal and grouping symbols are POINT and GROUP.
 set -euo pipefail
@@ -23,7 +23,12 @@ expect_clipboard() {
 
 wid=$(timeout 10 xdotool search --sync --name '^Orvex v1.0  -   Dunmere$' | head -1)
 [ -n "$wid" ] || fail "no window"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+# The client area's place as the X server has it (xdotool's own answer is off by the frame
+# under a window manager), once the window has stopped moving.
+place() { xwininfo -id "$wid" | sed -n 's/.*Absolute upper-left \([XY]\): */\1=/p; s/.*Height: */HEIGHT=/p' | tr '\n' ' '; }
+last=""
+for _ in $(seq 50); do now=$(place); [ "$now" = "$last" ] && break; last=$now; sleep 0.1; done
+eval "$now"
 menu=$((HEIGHT - 425))   # the client area is 425 pixels high, the menu bar above it
 # click X Y: a click at a place of the client area, in pixels (twips / 15).
 click() { xdotool mousemove --sync $((X + $1)) $((Y + menu + $2)) click 1; sleep 0.2; }
@@ -31,6 +36,13 @@ click() { xdotool mousemove --sync $((X + $1)) $((Y + menu + $2)) click 1; sleep
 # One letter each: the first item starting with it (a slow machine could let a second
 # letter come after the lists' type-ahead has timed out).
 click 180 30; xdotool key L                       # listCategory: "Length"
+
+# The empty result copies as an empty text, not as no text: what was there goes.
+printf 'before' | xclip -i -selection clipboard
+sleep 0.2
+expect_clipboard ""
+xclip -o -selection clipboard -t UTF8_STRING >/dev/null 2>&1 || fail "no text on the clipboard after copying the empty result"
+
 click 180 150; xdotool key K                      # listFrom: "Kilometers"
 click 520 150; xdotool key M                      # listTo: "Meters"
 click 180 252; xdotool type --delay 50 "1${point}5"   # txtValue

@@ -3,6 +3,7 @@
 // by their names, and the few gestures every test needs (click a list item, type).
 
 #include "ui/mainwindow.h"
+#include "tests/ui/modalcatcher.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -94,52 +96,39 @@ inline void prepare(Session& s, const QString& category, const QString& from, co
     QTest::keyClicks(s.txtValue, value);
 }
 
-// Closes the next modal window that appears after handing it to `inspect`; it polls,
-// so it works inside the exec() of the box that the click under test opens.
-class ModalCloser : public QObject {
-public:
-    explicit ModalCloser(std::function<void(QWidget*)> inspect) : inspect_(std::move(inspect))
-    {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            timer_.stop();
-            ++seen;
-            inspect_(modal);
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            else
-                modal->close();
-        });
-        timer_.start();
-    }
-
-    int seen = 0;
-
-private:
-    QTimer timer_;
-    std::function<void(QWidget*)> inspect_;
-};
-
-// What the user saw of a message box.
-struct BoxSeen {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    bool modal = false;
-};
-
-inline std::function<void(QWidget*)> record(BoxSeen& seen)
+// Both units chosen, the value typed anew, and Convert clicked.
+inline void typeAndConvert(Session& s, const QString& from, const QString& to, const QString& value)
 {
-    return [&seen](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box)
-            return;
-        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()};
-    };
+    clickItem(s.listFrom, from);
+    clickItem(s.listTo, to);
+    s.txtValue->clear();
+    QTest::keyClicks(s.txtValue, value);
+    QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+}
+
+// Does `open`, a gesture that opens a pop-up menu (and may wait in its exec()), hands the
+// open menu to `inspect`, then closes it unless `inspect` chose an item there.
+inline void withPopup(const std::function<void()>& open, const std::function<void(QMenu*)>& inspect)
+{
+    bool opened = false;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        opened = true;
+        inspect(menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+    open();
+    QTRY_VERIFY(opened);
+}
+
+// The pop-up as the user opens it: the right button released over the list at `at`.
+inline void withListPopup(Session& s, const std::function<void(QMenu*)>& inspect,
+                          QPoint at = QPoint(20, 10))
+{
+    withPopup([&] { QTest::mouseClick(s.txtScratchPad->viewport(), Qt::RightButton, {}, at); },
+              inspect);
 }
 
 } // namespace orvex::test

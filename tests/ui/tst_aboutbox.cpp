@@ -15,12 +15,12 @@
 
 namespace {
 
-// The main window as far as the About box sees it: a window with a button.
-struct MainWindow {
+// A stand-in for the box's owner, as far as the About box sees it: a window with a button.
+struct OwnerWindow {
     QWidget widget;
     QPushButton *button = new QPushButton("Convert", &widget);
     AboutBox *about = new AboutBox(&widget);
-    MainWindow()
+    OwnerWindow()
     {
         widget.setGeometry(300, 200, 655, 425);
         widget.show();
@@ -36,7 +36,7 @@ class TstAboutBox : public QObject {
 private slots:
     void caption()
     {
-        MainWindow main;
+        OwnerWindow main;
         QCOMPARE(main.about->objectName(), "frmAbout");
         QCOMPARE(main.about->windowTitle(), "Orvex v1.0");
         QCOMPARE(main.about->size(), QSize(201, 92));
@@ -63,7 +63,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QRect, place);
-        MainWindow main;
+        OwnerWindow main;
         QWidget *control = main.about->findChild<QWidget *>(name);
         QVERIFY(control);
         const auto *label = qobject_cast<QLabel *>(control);
@@ -77,7 +77,7 @@ private slots:
 
     void makerInBold()
     {
-        MainWindow main;
+        OwnerWindow main;
         QVERIFY(main.about->Label1->font().bold());
         QCOMPARE(main.about->Label1->font().pointSizeF(), 8.25);
         QVERIFY(!main.about->Label2->font().bold());
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QColor, window);
         QFETCH(QColor, link);
         QFETCH(QColor, shown);
-        MainWindow main;
+        OwnerWindow main;
         QPalette palette = main.about->palette();
         palette.setColor(QPalette::Window, window);
         palette.setColor(QPalette::Link, link);
@@ -113,7 +113,7 @@ private slots:
 
     void opensModalOverTheMainWindow()
     {
-        MainWindow main;
+        OwnerWindow main;
         QSignalSpy clicks(main.button, &QPushButton::clicked);
         main.about->open();
         QVERIFY(QTest::qWaitForWindowExposed(main.about));
@@ -137,7 +137,7 @@ private slots:
     void closingHidesTheSameBox()
     {
         QFETCH(bool, byFrame);
-        MainWindow main;
+        OwnerWindow main;
         QPointer<AboutBox> first = main.about;
         main.about->open();
         QVERIFY(QTest::qWaitForWindowExposed(main.about));
@@ -155,7 +155,7 @@ private slots:
 
     void centredOverTheMainWindowEachTime()
     {
-        MainWindow main;
+        OwnerWindow main;
         for (const QPoint &at : {QPoint(300, 200), QPoint(40, 520)}) {
             main.widget.move(at);
             main.about->open();
@@ -180,7 +180,7 @@ private slots:
 
 static int runQuitProbe(QApplication &app)
 {
-    MainWindow main;
+    OwnerWindow main;
     QTimer::singleShot(0, &app, [&main] {
         main.about->open();
         QTimer::singleShot(0, main.about, [&main] {

@@ -2,34 +2,19 @@
 // with none to start, the user is told. Stand-ins on the PATH record their
 // starts.
 #include "ui/calculator.h"
-#include "tests/ui/messageboxcatcher.h"
+#include "tests/ui/modalcatcher.h"
+#include "tests/ui/standin_calculator.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace orvex::test;
+
 class TstCalculator : public QObject {
     Q_OBJECT
     QByteArray m_path;
 
-    // A stand-in calculator: a script that appends "pid parent-pid" to log.
-    static void addStandIn(const QTemporaryDir &dir, const QString &name,
-                           const QByteArray &interpreter = "/bin/sh")
-    {
-        QFile script(dir.filePath(name));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!" + interpreter + "\necho \"$$ $PPID\" >> \""
-                     + dir.filePath("starts.log").toUtf8() + "\"\n");
-        script.close();
-        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
-    }
-    static QStringList starts(const QTemporaryDir &dir)
-    {
-        QFile log(dir.filePath("starts.log"));
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
     static void onlyOnPath(const QTemporaryDir &dir) { qputenv("PATH", dir.path().toUtf8()); }
 
     // The window's calculator button, wired as the window wires it.
@@ -68,7 +53,7 @@ private slots:
         QFETCH(QString, chosen);
         QTemporaryDir dir;
         for (const QString &name : installed)
-            addStandIn(dir, name);
+            addStandInCalculator(dir, name);
         onlyOnPath(dir);
         QCOMPARE(orvex::calculatorProgram(), dir.filePath(chosen));
     }
@@ -76,16 +61,16 @@ private slots:
     void threeClicksStartThreeCalculators()
     {
         QTemporaryDir dir;
-        addStandIn(dir, "gnome-calculator");
+        addStandInCalculator(dir, "gnome-calculator");
         onlyOnPath(dir);
         Window window;
-        MessageBoxCatcher catcher;
+        ModalCatcher catcher;
         for (int click = 0; click < 3; ++click)
             QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
         // The starts are asynchronous: wait until the stand-ins have logged.
-        QTRY_COMPARE_WITH_TIMEOUT(starts(dir).size(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(standInStarts(dir).size(), 3, 10000);
         QCOMPARE(catcher.boxes.size(), 0);
-        for (const QString &start : starts(dir)) {
+        for (const QString &start : standInStarts(dir)) {
             const qint64 parent = start.section(' ', 1, 1).toLongLong();
             QVERIFY2(parent != QCoreApplication::applicationPid(),
                      qPrintable("started as our child, not detached: " + start));
@@ -96,7 +81,7 @@ private slots:
     {
         qputenv("PATH", "");
         Window window;
-        MessageBoxCatcher catcher;
+        ModalCatcher catcher;
         QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].title, "Dunmire Orvex");
@@ -111,16 +96,16 @@ private slots:
     {
         // Found on the PATH and executable, but the system cannot run it.
         QTemporaryDir dir;
-        addStandIn(dir, "kcalc", "/nonexistent/interpreter");
+        addStandInCalculator(dir, "kcalc", "/nonexistent/interpreter");
         onlyOnPath(dir);
         Window window;
-        MessageBoxCatcher catcher;
+        ModalCatcher catcher;
         QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].text,
                  "The calculator " + dir.filePath("kcalc")
                      + " could not be started: execv: No such file or directory.");
-        QCOMPARE(starts(dir).size(), 0);
+        QCOMPARE(standInStarts(dir).size(), 0);
     }
 };
 

@@ -42,6 +42,22 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// 100,000 entries in the list, then an automatic entry at the top and a manual one at the
+// bottom. Returns the list's text as it must then read.
+QString fillHundredThousandEntries(Session& s)
+{
+    QString many;
+    for (int i = 0; i < 100000; ++i)
+        many += QString("%1 Meters  =  %1 Meters\n").arg(i);
+    s.txtScratchPad->setPlainText(many);
+
+    settle(s); // an automatic entry at the top
+    QTest::mouseClick(s.chkAA, Qt::LeftButton);
+    QTest::mouseClick(s.cmdAddToList, Qt::LeftButton); // a manual one at the bottom
+    const QString entry = "1 Kilometers  =  1,000 Meters\r\n";
+    return entry + many.replace("\n", "\r\n") + entry;
+}
+
 void paste(Session& s, const QString& text)
 {
     QApplication::clipboard()->setText(text);
@@ -79,11 +95,10 @@ private slots:
         QCOMPARE(s.txtValue->text(), value);
         const Snapshot before(s);
 
-        BoxSeen seen;
-        ModalCloser closer(record(seen));
+        ModalCatcher catcher;
         QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
-        QCOMPARE(closer.seen, 1);
-        QCOMPARE(seen.text, QString("   Please enter a valid value to convert."));
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes.value(0).text, QString("   Please enter a valid value to convert."));
         QCOMPARE(s.txtResult->text(), QString());
         QVERIFY(Snapshot(s) == before);
 
@@ -100,44 +115,40 @@ private slots:
         QVERIFY(s.ready());
         settle(s);
         const Snapshot before(s);
-        BoxSeen seen;
-        ModalCloser closer(record(seen));
+        ModalCatcher catcher;
         paste(s, QString(4 * 1024 * 1024, QChar('7')));
-        QTRY_COMPARE(closer.seen, 1);
-        QCOMPARE(seen.text, QString("   Please enter a valid value to convert."));
+        QTRY_COMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes.value(0).text, QString("   Please enter a valid value to convert."));
         QVERIFY(Snapshot(s) == before);
         QCOMPARE(s.txtResult->text(), QString("1,000"));
     }
 
-    void aHundredThousandEntries()
+    // A list of 100,000 entries takes a new one at the top and at the bottom.
+    void aHundredThousandEntriesTakeNewOnes()
     {
         Session s;
         QVERIFY(s.ready());
-        QString many;
-        for (int i = 0; i < 100000; ++i)
-            many += QString("%1 Meters  =  %1 Meters\n").arg(i);
-        s.txtScratchPad->setPlainText(many);
+        const QString expected = fillHundredThousandEntries(s);
+        QCOMPARE(list(s)->listText(), expected);
+    }
 
-        settle(s); // an automatic entry at the top
-        QTest::mouseClick(s.chkAA, Qt::LeftButton);
-        QTest::mouseClick(s.cmdAddToList, Qt::LeftButton); // a manual one at the bottom
-        const QString entry = "1 Kilometers  =  1,000 Meters\r\n";
-        QString expected = many;
-        expected.replace("\n", "\r\n");
-        QCOMPARE(list(s)->listText(), entry + expected + entry);
-
-        // Copy all of it through the pop-up menu.
+    // Copy all of it through the pop-up menu.
+    void aHundredThousandEntriesCopy()
+    {
+        Session s;
+        QVERIFY(s.ready());
+        fillHundredThousandEntries(s);
         s.txtScratchPad->selectAll();
-        QTimer::singleShot(50, [] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            menu->actions().first()->trigger();
-            menu->close();
-        });
-        QTest::mouseClick(s.txtScratchPad->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+        withListPopup(s, [](QMenu* menu) { menu->actions().first()->trigger(); });
         QTRY_COMPARE(QApplication::clipboard()->text().size(), list(s)->listText().size());
+    }
 
-        // Print it into a PDF file: every page comes out.
+    // Print it into a PDF file: every page comes out.
+    void aHundredThousandEntriesPrint()
+    {
+        Session s;
+        QVERIFY(s.ready());
+        fillHundredThousandEntries(s);
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -145,7 +156,13 @@ private slots:
         s.txtScratchPad->moveCursor(QTextCursor::Start); // no selection: the whole list
         QVERIFY(orvex::printPlainText(list(s)->textToPrint(), printer));
         QVERIFY(QFileInfo(dir.filePath("list.pdf")).size() > 100000);
+    }
 
+    void aHundredThousandEntriesErase()
+    {
+        Session s;
+        QVERIFY(s.ready());
+        fillHundredThousandEntries(s);
         QTest::mouseClick(s.window.findChild<QPushButton*>("cmdErase"), Qt::LeftButton);
         QCOMPARE(list(s)->listText(), QString());
     }

@@ -5,7 +5,7 @@
 #include "ui/listprinter.h"
 #include "ui/listprinting.h"
 #include "ui/printmodule.h"
-#include "tests/ui/messageboxcatcher.h"
+#include "tests/ui/modalcatcher.h"
 #include "tests/ui/printing_test.h"
 
 #include <QPrinter>
@@ -130,7 +130,7 @@ private slots:
     {
         if (qEnvironmentVariable("CUPS_SERVER") != "/nonexistent/cups.sock")
             QSKIP("runs as tst_printing_no_printer, with CUPS_SERVER=/nonexistent/cups.sock");
-        MessageBoxCatcher catcher;
+        ModalCatcher catcher;
         orvex::printListText(m_list.textToPrint(), m_list.hasSelection(), m_list.font(), &m_window);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].title, "Dunmire Orvex");

@@ -7,7 +7,7 @@
 #include "ui/listprinter.h"
 #include "ui/printmodule.h"
 #include "ui/printqueue.h"
-#include "tests/ui/messageboxcatcher.h"
+#include "tests/ui/modalcatcher.h"
 #include "tests/ui/printing_test.h"
 #include "tests/ui/session.h"
 
@@ -20,28 +20,18 @@ using namespace printing_test;
 
 class TstPrintingCups : public QObject {
     Q_OBJECT
-    QDir m_jobs;      // where the queue keeps each job
+    CaptureQueue m_queue; // where the queue keeps each job
     orvex::ConversionList m_list; // the window's list, txtScratchPad
     QWidget m_window;
 
-    QStringList jobs() const { return m_jobs.entryList({"job-*.pdf"}, QDir::Files, QDir::Name); }
-    // Waits for `count` jobs beyond those in `before`. A plain loop: QTRY_*
-    // counts its steps, not time, and pdftotext is not run while waiting.
-    QStringList newJobs(const QStringList &before, int count) const
+    // Prints the list as the window does: through the printing module.
+    void print()
     {
-        QStringList fresh;
-        for (QDeadlineTimer deadline(20000); fresh.size() < count && !deadline.hasExpired();
-             QTest::qWait(50)) {
-            fresh = jobs();
-            for (const QString &job : before)
-                fresh.removeAll(job);
-        }
-        return fresh;
+        orvex::printListText(m_list.textToPrint(), m_list.hasSelection(), m_list.font(), &m_window);
     }
+
     // Runs a CUPS command (cupsdisable, cupsaccept, ...) on the default
     // queue; empty when it succeeded, else what went wrong.
-    void print() { orvex::printListText(m_list.textToPrint(), m_list.hasSelection(), m_list.font(), &m_window); }
-
     static QString onQueue(const QString &command)
     {
         const QByteArray out = run(command, {QPrinterInfo::defaultPrinter().printerName()});
@@ -51,8 +41,7 @@ class TstPrintingCups : public QObject {
 private slots:
     void initTestCase()
     {
-        m_jobs.setPath(qEnvironmentVariable("ORVEX_PRINT_CAPTURE_DIR"));
-        if (m_jobs.path().isEmpty() || !m_jobs.exists() || QPrinterInfo::defaultPrinter().isNull())
+        if (!m_queue.ready())
             QSKIP("needs the CUPS test printer: run bash scripts/test, or start "
                   "scripts/cups-test-printer.sh and set ORVEX_PRINT_CAPTURE_DIR");
     }
@@ -66,13 +55,13 @@ private slots:
         QFETCH(QStringList, printed);
         if (!from.isEmpty())
             selectText(m_list, from, to);
-        const QStringList before = jobs();
-        MessageBoxCatcher catcher;
+        const QStringList before = m_queue.jobs();
+        ModalCatcher catcher;
         print();
         QCOMPARE(catcher.boxes.size(), 0);
-        const QStringList fresh = newJobs(before, 1);
+        const QStringList fresh = m_queue.newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
-        QCOMPARE(printedLines(m_jobs.filePath(fresh[0])), printed);
+        QCOMPARE(printedLines(m_queue.path(fresh[0])), printed);
     }
 
     // The window's Print button: the module is loaded on this first print.
@@ -87,20 +76,20 @@ private slots:
         s.txtScratchPad->setPlainText(kList);
         if (!from.isEmpty())
             selectText(*s.txtScratchPad, from, to);
-        const QStringList before = jobs();
-        MessageBoxCatcher catcher;
+        const QStringList before = m_queue.jobs();
+        ModalCatcher catcher;
         QTest::mouseClick(s.window.findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
         QCOMPARE(catcher.boxes.size(), 0);
-        const QStringList fresh = newJobs(before, 1);
+        const QStringList fresh = m_queue.newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
-        QCOMPARE(printedLines(m_jobs.filePath(fresh[0])), printed);
+        QCOMPARE(printedLines(m_queue.path(fresh[0])), printed);
     }
 
     void emptyListPrintsNothing()
     {
         m_list.clear();
-        const QStringList before = jobs();
-        MessageBoxCatcher catcher;
+        const QStringList before = m_queue.jobs();
+        ModalCatcher catcher;
         print();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].text, "There is nothing to print: the conversion list is empty.");
@@ -109,9 +98,9 @@ private slots:
         // earlier one would be too.
         m_list.setPlainText("4 Yards  =  3.6576 Meters\r\n");
         print();
-        const QStringList fresh = newJobs(before, 1);
+        const QStringList fresh = m_queue.newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
-        QCOMPARE(printedLines(m_jobs.filePath(fresh[0])), QStringList{"4 Yards = 3.6576 Meters"});
+        QCOMPARE(printedLines(m_queue.path(fresh[0])), QStringList{"4 Yards = 3.6576 Meters"});
     }
 
     void queueThatCannotPrintIsReported_data()
@@ -130,7 +119,7 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(onQueue(stop), QString());
         auto restore = qScopeGuard([&] { onQueue(restart); });
-        MessageBoxCatcher catcher;
+        ModalCatcher catcher;
         print();
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].text, message.arg(QPrinterInfo::defaultPrinter().printerName()));

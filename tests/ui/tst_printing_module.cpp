@@ -5,7 +5,7 @@
 // goes on working; with a copy of the real module it prints (here on no
 // printer, which the module reports).
 #include "session.h"
-#include "tests/ui/messageboxcatcher.h"
+#include "tests/ui/modalcatcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(s.ready());
         s.txtScratchPad->setPlainText("1 Kilometers  =  1,000 Meters\r\n");
         for (int attempt = 0; attempt < 2; ++attempt) {
-            MessageBoxCatcher catcher;
+            ModalCatcher catcher;
             QTest::mouseClick(s.window.findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
             QCOMPARE(catcher.boxes.size(), 1);
             qInfo() << "box:" << catcher.boxes[0].text;

@@ -47,6 +47,8 @@ private slots:
     void decimalCommaLocale();
     void autoSwitchesAddToList();
     void eraseEmptiesTheList();
+    void restoringKeepsTheLists_data();
+    void restoringKeepsTheLists();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
 };
@@ -195,9 +197,9 @@ void TstWindowBehaviour::enterDoesNothingWhileConvertIsDisabled()
     clickItem(s.listCategory, "Length");
     clickItem(s.listFrom, "Kilometers");
     QTest::keyClicks(s.txtValue, "2");
-    ModalCloser closer([](QWidget*) {});
+    ModalCatcher catcher;
     QTest::keyClick(s.txtValue, Qt::Key_Return);
-    QCOMPARE(closer.seen, 0);
+    QCOMPARE(catcher.boxes.size(), 0);
     QCOMPARE(s.txtResult->text(), QString());
     QCOMPARE(s.txtValue->text(), QString("2"));
 }
@@ -225,15 +227,14 @@ void TstWindowBehaviour::failedConversion()
     QTest::keyClicks(s.txtValue, value);
     s.txtScratchPad->setPlainText("earlier entry\n");
 
-    BoxSeen seen;
-    ModalCloser closer(record(seen));
+    ModalCatcher catcher;
     QTest::mouseClick(s.cmdConvert, Qt::LeftButton); // returns once the box is closed
-    QCOMPARE(closer.seen, 1);
-    QCOMPARE(seen.title, QString("Dunmire Orvex"));
-    QCOMPARE(seen.text, QString("   Please enter a valid value to convert."));
-    QCOMPARE(seen.icon, QMessageBox::NoIcon);
-    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(seen.modal);
+    QCOMPARE(catcher.boxes.size(), 1);
+    QCOMPARE(catcher.boxes.value(0).title, QString("Dunmire Orvex"));
+    QCOMPARE(catcher.boxes.value(0).text, QString("   Please enter a valid value to convert."));
+    QCOMPARE(catcher.boxes.value(0).icon, QMessageBox::NoIcon);
+    QCOMPARE(catcher.boxes.value(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(catcher.boxes.value(0).modal);
 
     QCOMPARE(s.txtResult->text(), QString());
     QCOMPARE(s.txtValue->text(), value);
@@ -331,6 +332,48 @@ void TstWindowBehaviour::eraseEmptiesTheList()
 }
 
 // Exit and the frame's close button end the event loop at once, asking nothing.
+// Minimising and restoring (or a window manager's hiding and showing) fills nothing again
+// and keeps every choice.
+void TstWindowBehaviour::restoringKeepsTheLists_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("times");
+    QTest::newRow("minimised and restored") << "minimise" << 1;
+    QTest::newRow("minimised and restored three times") << "minimise" << 3;
+    QTest::newRow("hidden and shown again") << "hide" << 1;
+}
+
+void TstWindowBehaviour::restoringKeepsTheLists()
+{
+    QFETCH(QString, how);
+    QFETCH(int, times);
+    Session s;
+    QVERIFY(s.ready());
+    const QStringList categories = itemTexts(s.listCategory);
+    QCOMPARE(categories.size(), 23);
+    prepare(s, "Length", "Kilometers", "Meters", "2");
+    const QStringList units = itemTexts(s.listFrom);
+    for (int i = 0; i < times; ++i) {
+        if (how == "minimise") {
+            s.window.showMinimized();
+            QTRY_VERIFY(s.window.isMinimized());
+        } else {
+            s.window.hide();
+        }
+        s.window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QVERIFY(!s.window.isMinimized());
+    }
+    QCOMPARE(itemTexts(s.listCategory), categories);
+    QCOMPARE(itemTexts(s.listFrom), units);
+    QCOMPARE(itemTexts(s.listTo), units);
+    QCOMPARE(s.listCategory->selectedItems().first()->text(), QString("Length"));
+    QCOMPARE(s.listFrom->selectedItems().first()->text(), QString("Kilometers"));
+    QCOMPARE(s.listTo->selectedItems().first()->text(), QString("Meters"));
+    QCOMPARE(s.txtValue->text(), QString("2"));
+    QVERIFY(s.cmdConvert->isEnabled());
+}
+
 void TstWindowBehaviour::exitEndsTheProgram_data()
 {
     QTest::addColumn<bool>("byMenu");

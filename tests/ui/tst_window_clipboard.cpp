@@ -13,7 +13,8 @@ class TstWindowClipboard : public QObject {
 private slots:
     void ctrlCCopiesTheResultWhereverTheFocusIs_data();
     void ctrlCCopiesTheResultWhereverTheFocusIs();
-    void ctrlVReplacesTheWholeValue();
+    void ctrlVReplacesTheWholeValueWhereverTheFocusIs_data();
+    void ctrlVReplacesTheWholeValueWhereverTheFocusIs();
     void buttonsCopyAndPaste();
     void copyOfAnEmptyResultLeavesEmptyText();
     void pasteKeepsEveryLine();
@@ -50,18 +51,33 @@ void TstWindowClipboard::ctrlCCopiesTheResultWhereverTheFocusIs()
     QCOMPARE(QApplication::clipboard()->text(), QString("1,000"));
 }
 
-// The caret sits inside the old value; the pasted text replaces all of it.
-void TstWindowClipboard::ctrlVReplacesTheWholeValue()
+// The value is "123" with the caret inside it; Ctrl+V must replace all of it, and paste
+// nothing into the box that has the focus.
+void TstWindowClipboard::ctrlVReplacesTheWholeValueWhereverTheFocusIs_data()
 {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("value box, caret inside the old value") << "txtValue";
+    QTest::newRow("result box") << "txtResult";
+    QTest::newRow("conversion list") << "txtScratchPad";
+    QTest::newRow("category list") << "listCategory";
+}
+
+void TstWindowClipboard::ctrlVReplacesTheWholeValueWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
     Session s;
     QVERIFY(s.ready());
     clickItem(s.listCategory, "Length");
     QTest::keyClicks(s.txtValue, "123");
     s.txtValue->setCursorPosition(1);
-    s.txtValue->setFocus();
+    QWidget* target = s.find<QWidget>(qPrintable(focus));
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
     QApplication::clipboard()->setText("4.5");
-    QTest::keyClick(s.txtValue, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(s.txtValue->text(), QString("4.5"));
+    QCOMPARE(s.txtResult->text(), QString());
+    QCOMPARE(s.txtScratchPad->toPlainText(), QString());
 }
 
 void TstWindowClipboard::buttonsCopyAndPaste()

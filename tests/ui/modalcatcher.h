@@ -1,0 +1,51 @@
+#pragma once
+// Answers every modal window that opens while it lives, as a user would: a message box by
+// its OK button (or its first, where it has no OK), any other modal window by closing it.
+// It keeps what each one showed. It polls, so it works inside the exec() of the box that
+// the gesture under test opens.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+// What the user saw of a modal window; text, icon and buttons are a message box's.
+struct BoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool modal = false;
+};
+
+class ModalCatcher : public QObject {
+public:
+    ModalCatcher()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalCatcher::answer);
+        m_timer.start(10);
+    }
+    QList<BoxSeen> boxes;
+
+private:
+    void answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            boxes.append({modal->windowTitle(), {}, QMessageBox::NoIcon, {}, modal->isModal()});
+            modal->close();
+            return;
+        }
+        if (box->buttons().isEmpty())
+            return;
+        boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                      box->isModal()});
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        QTest::mouseClick(ok ? ok : box->buttons().first(), Qt::LeftButton);
+    }
+    QTimer m_timer;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// A stand-in calculator: a script on a PATH of the test's own that appends "pid parent-pid"
+// to starts.log in its folder each time it is started.
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace orvex::test {
+
+inline void addStandInCalculator(const QTemporaryDir &dir, const QString &name,
+                const QByteArray &interpreter = "/bin/sh")
+{
+    QFile script(dir.filePath(name));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!" + interpreter + "\necho \"$$ $PPID\" >> \""
+                 + dir.filePath("starts.log").toUtf8() + "\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+}
+
+// One "pid parent-pid" line per start so far.
+inline QStringList standInStarts(const QTemporaryDir &dir)
+{
+    QFile log(dir.filePath("starts.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace orvex::test
