@@ -1,6 +1,6 @@
 // One conversion as the window runs it (convertValue, then formatResult) in the largest
 // category, beside a floor: the least work any converter must do for the same result.
-#include "core/convert.h"
+#include "catalogue/catalogue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Conversions that show a rule of the tables: shared factors, stored texts that decide
 // over exact ratios, the extremes, names shared by two categories, mended factors.
-#include "core/convert.h"
+#include "catalogue/catalogue.h"
 
 #include <gtest/gtest.h>
 
