@@ -77,7 +77,8 @@ Scale scaleOf(std::string_view unit)
     return Scale::Unknown;
 }
 
-// Every temperature passes through Kelvin, in the order the parentheses of the rules give.
+// Every temperature passes through Kelvin; each formula works in the order its parentheses
+// show, one double operation at a time.
 std::optional<double> convertTemperature(std::string_view from, std::string_view to, double v)
 {
     double k = 0.0;
