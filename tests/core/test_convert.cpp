@@ -52,6 +52,13 @@ TEST(ConvertFixture, NamesCompareExactly)
     EXPECT_EQ(convert(kPerUnit, "Large ", "Reference", "1"), 0.0); // no trimming
 }
 
+TEST(ConvertFixture, ANameListedTwiceTakesItsFirstFactor)
+{
+    static constexpr UnitEntry kTwice[] = {{"One", "1"}, {"Twice", "2"}, {"Twice", "3"}};
+    static constexpr Category kRepeated{"Fixture", kTwice, ConversionMethod::ReferencePerUnit, {}, {}};
+    EXPECT_EQ(convert(kRepeated, "Twice", "One", "1"), 2.0);
+}
+
 TEST(ConvertFixture, UnitToItself)
 {
     EXPECT_EQ(convert(kPerReference, "Small", "Small", "3"), 3.0);
