@@ -26,9 +26,15 @@ using FactorIndex = std::unordered_map<std::string_view, double>;
 // Unit tables are constant arrays with static storage, so a table's address names it for
 // the whole run. Each thread keeps its own indexes and needs no lock; a table's index is
 // built on its first conversion. Where a name occurs twice the first entry stays, as in a
-// walk from the top.
+// walk from the top. Conversions mostly follow each other in one category, so the table
+// used last is checked first.
 const FactorIndex& factorIndex(std::span<const UnitEntry> units)
 {
+    thread_local const UnitEntry* lastTable = nullptr;
+    thread_local const FactorIndex* lastIndex = nullptr;
+    if (units.data() == lastTable)
+        return *lastIndex;
+
     thread_local std::unordered_map<const UnitEntry*, FactorIndex> indexes;
     const auto [it, added] = indexes.try_emplace(units.data());
     if (added) {
@@ -36,6 +42,8 @@ const FactorIndex& factorIndex(std::span<const UnitEntry> units)
         for (const UnitEntry& entry : units)
             it->second.emplace(entry.name, parseFactor(entry.factorText).value_or(0.0));
     }
+    lastTable = units.data();
+    lastIndex = &it->second;
     return it->second;
 }
 
