@@ -20,11 +20,13 @@ const Category& largestCategory()
     return *largest;
 }
 
-// The last two units: the lookup visits the whole list.
+// A unit pair by its texts, as the window hands them in, with the two factor texts.
 struct Pair {
     std::string category, from, to, fromFactor, toFactor;
 };
 
+// The last two units of the largest category: the pair a walk through the list would
+// reach last.
 Pair worstPair()
 {
     const Category& c = largestCategory();
