@@ -1,6 +1,6 @@
 // One conversion as the window runs it (convertValue, then formatResult) in the largest
 // category, beside a floor: the least work any converter must do for the same result.
-#include "core/convert.h"
+#include "catalogue/catalogue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,11 +20,13 @@ const Category& largestCategory()
     return *largest;
 }
 
-// The last two units: the lookup visits the whole list.
+// A unit pair by its texts, as the window hands them in, with the two factor texts.
 struct Pair {
     std::string category, from, to, fromFactor, toFactor;
 };
 
+// The last two units of the largest category: the pair a walk through the list would
+// reach last.
 Pair worstPair()
 {
     const Category& c = largestCategory();

@@ -1,4 +1,5 @@
-#include "categories.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/categories.h"
 
 namespace orvex {
 

@@ -1,7 +1,14 @@
 #pragma once
 // The 23 category tables, one object each, defined in the group sources beside this file.
+//
+// Every table is constant data: one row per unit in display order, with the unit's name
+// and its factor as a decimal text with ".". The text is the value: the core reads it to the
+// nearest double and derives nothing from other rows, so a factor converts as written,
+// last digits included. The 14 rows with a comment beside them hold values worked out from the definition that the
+// comment states. The core reads all the factors of a table on the first conversion in
+// its category and keeps the numbers (see convertValue).
 
-#include "core/catalogue.h"
+#include "core/category.h"
 
 namespace orvex::data {
 

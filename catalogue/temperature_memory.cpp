@@ -1,19 +1,18 @@
 // Temperature and computer memory.
-// Data only: each factor stays the decimal text it was given in, digit for digit,
-// and the core reads it when a conversion needs it.
-#include "categories.h"
+#include "catalogue/categories.h"
+#include "core/temperature.h"
 
 namespace orvex::data {
 
 // Temperature: the units carry no factor: each name selects a formula through Kelvin in
-// the core.
+// the core, which knows the units by these same constants.
 //  {unit name, no factor of its own}
 constexpr UnitEntry kTemperatureUnits[] = {
-    {"degree Celsius",    ""},
-    {"degree Fahrenheit", ""},
-    {"degree Rankine",    ""},
-    {"degree Reaumur",    ""},
-    {"Kelvin",            ""},
+    {temperature::kCelsius,    ""},
+    {temperature::kFahrenheit, ""},
+    {temperature::kRankine,    ""},
+    {temperature::kReaumur,    ""},
+    {temperature::kKelvin,     ""},
 };
 
 constinit const Category kTemperature{"Temperature", kTemperatureUnits,

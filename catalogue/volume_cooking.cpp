@@ -1,7 +1,5 @@
 // Volume and cooking.
-// Data only: each factor stays the decimal text it was given in, digit for digit,
-// and the core reads it when a conversion needs it.
-#include "categories.h"
+#include "catalogue/categories.h"
 
 namespace orvex::data {
 

@@ -1,8 +1,9 @@
-#include "convert.h"
+#include "core/convert.h"
+
+#include "core/temperature.h"
 
 #include <cmath>
 #include <unordered_map>
-#include <vector>
 
 namespace orvex {
 
@@ -17,42 +18,40 @@ std::optional<double> finite(double x)
     return x;
 }
 
-// The factors of each catalogue category by unit name, so that a lookup in the 157 units
-// of the largest category costs one hash instead of a walk through all of them, and each
-// factor text is read once. Built on the first conversion, not at start-up. Names are
-// unique within a category, so the unit found is the one a walk would find.
+// The factors of one unit table by unit name, each factor text read once, so that a
+// lookup in the 157 units of the largest table costs one hash instead of a walk through
+// all of them. A factor text that does not read counts as zero, as the arithmetic expects.
 using FactorIndex = std::unordered_map<std::string_view, double>;
 
-const FactorIndex* factorIndex(const Category& category)
+// Unit tables are constant arrays with static storage, so a table's address names it for
+// the whole run. Each thread keeps its own indexes and needs no lock; a table's index is
+// built on its first conversion. Where a name occurs twice the first entry stays, as in a
+// walk from the top. Conversions mostly follow each other in one category, so the table
+// used last is checked first.
+const FactorIndex& factorIndex(std::span<const UnitEntry> units)
 {
-    static const std::vector<FactorIndex> indexes = [] {
-        std::vector<FactorIndex> all;
-        all.reserve(catalogue().size());
-        for (const Category& c : catalogue()) {
-            FactorIndex& index = all.emplace_back(c.units.size());
-            for (const UnitEntry& entry : c.units)
-                index.emplace(entry.name, parseFactor(entry.factorText).value_or(0.0));
-        }
-        return all;
-    }();
-    const Catalogue& all = catalogue();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (&all[i] == &category)
-            return &indexes[i];
-    return nullptr; // a category from elsewhere (a test's own): walk it
+    thread_local const UnitEntry* lastTable = nullptr;
+    thread_local const FactorIndex* lastIndex = nullptr;
+    if (units.data() == lastTable)
+        return *lastIndex;
+
+    thread_local std::unordered_map<const UnitEntry*, FactorIndex> indexes;
+    const auto [it, added] = indexes.try_emplace(units.data());
+    if (added) {
+        it->second.reserve(units.size());
+        for (const UnitEntry& entry : units)
+            it->second.emplace(entry.name, parseFactor(entry.factorText).value_or(0.0));
+    }
+    lastTable = units.data();
+    lastIndex = &it->second;
+    return it->second;
 }
 
-// A name that matches no unit leaves its factor at zero, as the arithmetic expects.
-double factorOf(const Category& category, const FactorIndex* index, std::string_view unit)
+// A name that matches no unit leaves its factor at zero.
+double factorOf(const FactorIndex& index, std::string_view unit)
 {
-    if (index) {
-        const auto it = index->find(unit);
-        return it == index->end() ? 0.0 : it->second;
-    }
-    for (const UnitEntry& entry : category.units)
-        if (entry.name == unit)
-            return parseFactor(entry.factorText).value_or(0.0);
-    return 0.0;
+    const auto it = index.find(unit);
+    return it == index.end() ? 0.0 : it->second;
 }
 
 struct Factors {
@@ -62,8 +61,8 @@ struct Factors {
 
 Factors factorsOf(const Category& category, std::string_view from, std::string_view to)
 {
-    const FactorIndex* index = factorIndex(category);
-    return {factorOf(category, index, from), factorOf(category, index, to)};
+    const FactorIndex& index = factorIndex(category.units);
+    return {factorOf(index, from), factorOf(index, to)};
 }
 
 double pairFactorOf(const Category& category, std::string_view from, std::string_view to)
@@ -78,15 +77,16 @@ enum class Scale { Celsius, Fahrenheit, Rankine, Reaumur, Kelvin, Unknown };
 
 Scale scaleOf(std::string_view unit)
 {
-    if (unit == "degree Celsius") return Scale::Celsius;
-    if (unit == "degree Fahrenheit") return Scale::Fahrenheit;
-    if (unit == "degree Rankine") return Scale::Rankine;
-    if (unit == "degree Reaumur") return Scale::Reaumur;
-    if (unit == "Kelvin") return Scale::Kelvin;
+    if (unit == temperature::kCelsius) return Scale::Celsius;
+    if (unit == temperature::kFahrenheit) return Scale::Fahrenheit;
+    if (unit == temperature::kRankine) return Scale::Rankine;
+    if (unit == temperature::kReaumur) return Scale::Reaumur;
+    if (unit == temperature::kKelvin) return Scale::Kelvin;
     return Scale::Unknown;
 }
 
-// Every temperature passes through Kelvin, in the order the parentheses of the rules give.
+// Every temperature passes through Kelvin; each formula works in the order its parentheses
+// show, one double operation at a time.
 std::optional<double> convertTemperature(std::string_view from, std::string_view to, double v)
 {
     double k = 0.0;
@@ -148,16 +148,6 @@ std::optional<double> convertValue(const Category& category, std::string_view fr
         return convertTemperature(from, to, v);
     }
     return std::nullopt;
-}
-
-std::optional<double> convertValue(std::string_view category, std::string_view from,
-                                   std::string_view to, std::string_view valueText,
-                                   const NumberSymbols& symbols)
-{
-    const Category* found = findCategory(category);
-    if (!found)
-        return std::nullopt;
-    return convertValue(*found, from, to, valueText, symbols);
 }
 
 } // namespace orvex

@@ -76,8 +76,6 @@ void roundShowable(Decimal& d, int keep)
         d = rounded;
 }
 
-// The digits a result shows: every digit of a whole number that a double holds exactly,
-// otherwise 15 significant digits, all that a decimal input keeps through a double.
 // Reads to_chars' scientific form ("d.ddde+xx", or "de+xx"), keeping at most `keep` digits.
 Decimal fromScientific(const char* text, const char* end, int keep)
 {
@@ -96,6 +94,8 @@ Decimal fromScientific(const char* text, const char* end, int keep)
     return d;
 }
 
+// The digits a result shows: every digit of a whole number that a double holds exactly,
+// otherwise 15 significant digits, all that a decimal input keeps through a double.
 Decimal significantDigits(double magnitude)
 {
     if (magnitude < 0x1p53 && std::floor(magnitude) == magnitude) {

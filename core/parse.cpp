@@ -13,6 +13,9 @@ constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF"; // U+202F
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The characters of the plain form that from_chars reads.
+bool isPlain(char c) { return isDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }
+
 bool isAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 constexpr std::string_view kWideBlanks[] = {kNoBreakSpace, kNarrowNoBreakSpace};
@@ -195,9 +198,8 @@ std::optional<double> parseValue(std::string_view text, const NumberSymbols& sym
     const std::string_view s = trimmed(text);
     // Most values are plain ("1234.5", "-2e-3"): with "." as the decimal symbol they are
     // already the form from_chars reads, whose grammar on these characters is ours but
-    // for a leading "+".
-    if (symbols.decimal == "." && !s.empty() && s.front() != '+' &&
-        s.find_first_not_of("0123456789.eE+-") == std::string_view::npos)
+    // for a leading "+". The parse tests read texts both ways and expect the same double.
+    if (symbols.decimal == "." && !s.empty() && s.front() != '+' && std::all_of(s.begin(), s.end(), isPlain))
         return readPlain(s);
 
     char local[64];

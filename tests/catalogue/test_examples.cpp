@@ -1,6 +1,7 @@
 // Conversions that show a rule of the tables: shared factors, stored texts that decide
-// over exact ratios, the extremes, names shared by two categories, mended factors.
-#include "core/convert.h"
+// over exact ratios, the extremes, names shared by two categories, factors worked out
+// from a definition.
+#include "catalogue/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -143,9 +144,9 @@ TEST(CatalogueExamples, SameNameInTwoCategoriesKeepsItsOwnFactor)
     expectAll(kExamples);
 }
 
-// The factors written where the tables gave none, and those mended where a text
-// contradicted the unit's own definition.
-TEST(CatalogueExamples, ChosenAndMendedFactorsFollowTheirDefinitions)
+// The rows whose factor is worked out from the definition stated beside it convert as
+// that definition says.
+TEST(CatalogueExamples, FactorsWorkedOutFromADefinitionFollowIt)
 {
     constexpr Example kExamples[] = {
         {"square kilometre is a million square metres", "Area", "Sq. Kilometer", "Sq. Meter", "1", 1e6},

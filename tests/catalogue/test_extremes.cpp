@@ -2,7 +2,7 @@
 // gives a finite number, or fails exactly where the arithmetic leaves the double range.
 // The reference arithmetic runs in long double, whose range is far wider, so an overflow
 // there is a true one and not an artefact of the order of operations being checked.
-#include "core/convert.h"
+#include "catalogue/catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Every ordered pair of every category converts 1 to a finite number and back again.
-#include "core/convert.h"
+#include "catalogue/catalogue.h"
 
 #include <gtest/gtest.h>
 

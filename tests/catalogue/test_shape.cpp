@@ -1,5 +1,5 @@
 // Catalogue-wide checks that catch transcription faults in the tables.
-#include "core/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "core/numbers.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,12 @@
 #include "core/numbers.h"
+#include "mirror.h"
 #include "symbols.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace orvex {
 namespace {
@@ -92,6 +94,57 @@ TEST(ParseValue, RejectsWhatIsNotANumber)
     for (const RejectCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(parseValue(c.text, *c.symbols).has_value());
+    }
+}
+
+// Texts on both sides of the plain form: each reads the same with "." as the decimal
+// symbol and, mirrored, with ",".
+TEST(ParseValue, PlainAndGeneralReadingsAgree)
+{
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"integer", "42"},
+        {"negative fraction", "-2.5"},
+        {"fraction without integer digits", ".0254"},
+        {"trailing decimal symbol", "3."},
+        {"exponent", "1e300"},
+        {"upper-case exponent with sign", "1.00E+300"},
+        {"negative exponent", "2.54e-02"},
+        {"leading zeros", "007.50"},
+        {"negative zero", "-0"},
+        {"underflow", "1e-400"},
+        {"negative underflow", "-1E-400"},
+        {"zero with a huge exponent", "0e999999999999"},
+        {"overflow", "1e400"},
+        {"largest double", "1.7976931348623157e308"},
+        {"just beyond the largest double", "1.7976931348623159e308"},
+        {"smallest subnormal", "4.9406564584124654e-324"},
+        {"forty digits", "1234567890123456789012345678901234567890"},
+        {"explicit plus", "+7"},
+        {"plus in the exponent only", "1e+5"},
+        {"surrounding blanks", " 12.5\r\n"},
+        {"grouped", "1,234.5"},
+        {"sign alone", "-"},
+        {"decimal symbol alone", "."},
+        {"exponent without digits", "1e"},
+        {"exponent sign without digits", "1e-"},
+        {"exponent without mantissa", "e5"},
+        {"point before the exponent only", ".e5"},
+        {"two signs", "--5"},
+        {"sign after the digits", "5-"},
+        {"plus after minus", "-+5"},
+        {"two decimal symbols", "1.2.3"},
+        {"two exponents", "1e5e5"},
+        {"decimal symbol in the exponent", "1e5.5"},
+        {"hexadecimal", "0x1A"},
+        {"infinity word", "inf"},
+        {"not a number word", "nan"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        const std::optional<double> point = parseValue(text, test::kPointDecimal);
+        const std::optional<double> comma = parseValue(test::mirrored(text), test::kCommaDecimal);
+        EXPECT_TRUE(test::sameReading(point, comma)) << "with \".\": " << testing::PrintToString(point)
+                                                     << ", with \",\": " << testing::PrintToString(comma);
     }
 }
 

@@ -1,6 +1,6 @@
 // Any bytes as a value text, any unit pair of any category, several symbol sets:
 // a conversion either fails or gives a finite number.
-#include "core/convert.h"
+#include "catalogue/catalogue.h"
 
 #include <cmath>
 #include <cstdint>

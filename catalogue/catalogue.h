@@ -1,38 +1,15 @@
 #pragma once
-// The shape of the built-in unit catalogue. Everything here is constant data with
-// static storage: no allocation, no parsing at start-up.
+// The built-in unit catalogue, and the conversion by category and unit names that the
+// window runs. This layer stands on the core: it hands the core the category to convert in.
+
+#include "core/convert.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace orvex {
-
-enum class ConversionMethod {
-    ReferencePerUnit,   // factor = reference units in one unit; (source * value) / target
-    UnitsPerReference,  // factor = units in one reference unit; (target / source) * value
-    PairFactor,         // one factor per ordered pair: target units in one source unit
-    TemperatureFormula, // fixed formulas through Kelvin
-};
-
-struct UnitEntry {
-    std::string_view name;       // display text and lookup key
-    std::string_view factorText; // decimal text with '.', empty for pair and formula categories
-};
-
-struct PairEntry {
-    std::string_view from;
-    std::string_view to;
-    std::string_view factorText;
-};
-
-struct Category {
-    std::string_view name;
-    std::span<const UnitEntry> units; // display order
-    ConversionMethod method = ConversionMethod::ReferencePerUnit;
-    std::string_view note;            // lines separated by a single '\r'; mostly empty
-    std::span<const PairEntry> pairFactors;
-};
 
 // The categories in the order of the category list.
 class Catalogue {
@@ -66,5 +43,10 @@ const Catalogue& catalogue();
 
 // The category whose name equals `name` exactly, or nullptr.
 const Category* findCategory(std::string_view name);
+
+// convertValue in the catalogue category named `category`; empty also for an unknown name.
+std::optional<double> convertValue(std::string_view category, std::string_view from,
+                                   std::string_view to, std::string_view valueText,
+                                   const NumberSymbols& symbols);
 
 } // namespace orvex
