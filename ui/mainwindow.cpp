@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
-#include "core/catalogue.h"
-#include "core/convert.h"
+#include "catalogue/catalogue.h"
 #include "menushortcuts.h"
 #include "ui/aboutbox.h"
 #include "ui/calculator.h"

@@ -2,7 +2,7 @@
 // result or failure, view modes, Auto and Exit.
 #include "session.h"
 
-#include "core/catalogue.h"
+#include "catalogue/catalogue.h"
 
 using namespace orvex::test;
 

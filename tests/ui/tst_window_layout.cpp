@@ -1,7 +1,7 @@
 // The window as it opens: its controls, places, texts, menus, focus order and access keys.
 #include "session.h"
 
-#include "core/catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <QMenu>
 #include <QMenuBar>
