@@ -1,6 +1,9 @@
+// The About box: its labels and button in their places, the address line kept
+// readable in any palette, and its centring over the main window.
 #include "ui/aboutbox.h"
 #include "ui/contrast.h"
 #include "ui/framecentring.h"
+#include "ui/twips.h"
 
 #include <QEvent>
 #include <QFont>
@@ -8,14 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace orvex {
 
-// The dialog's design is in twips; at 96 dpi a pixel is 15 twips.
-int px(int twips) { return twips / 15; }
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
+namespace {
 
 bool isBlue(const QColor &c)
 {
@@ -29,8 +27,8 @@ AboutBox::AboutBox(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("frmAbout");
-    setWindowTitle("Orvex v1.0");
-    setFixedSize(px(3015), px(1380));
+    setWindowTitle(QStringLiteral("Orvex v" ORVEX_VERSION));
+    setFixedSize(twipsToPixels(3015), twipsToPixels(1380));
     setModal(true);
     createControls();
     colourAddressLine();
@@ -65,8 +63,6 @@ void AboutBox::createControls()
 
 void AboutBox::colourAddressLine()
 {
-    using orvex::contrast;
-    using orvex::luminance;
     // The palette's link colour is blue on most palettes; where it is not, or
     // is too faint on this window colour, take a blue that reads well.
     const QColor window = palette().color(QPalette::Window);
@@ -98,6 +94,8 @@ void AboutBox::centreOverParent()
     if (!owner)
         return;
     if (!centring_)
-        centring_ = new orvex::FrameCentring(this, [owner] { return owner->frameGeometry().center(); });
+        centring_ = new FrameCentring(this, [owner] { return owner->frameGeometry().center(); });
     centring_->centre();
 }
+
+} // namespace orvex

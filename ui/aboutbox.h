@@ -9,8 +9,8 @@ class QLabel;
 class QPushButton;
 
 namespace orvex {
+
 class FrameCentring;
-}
 
 class AboutBox : public QDialog {
     Q_OBJECT
@@ -36,3 +36,5 @@ private:
 
     orvex::FrameCentring *centring_ = nullptr; // made at the first opening
 };
+
+} // namespace orvex

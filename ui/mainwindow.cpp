@@ -1,11 +1,14 @@
-#include "mainwindow.h"
+// The main window: its actions and menus, the category and unit lists, conversion,
+// the view modes, the clipboard commands and the conversion list's commands.
+#include "ui/mainwindow.h"
 
 #include "catalogue/catalogue.h"
-#include "menushortcuts.h"
+#include "ui/menushortcuts.h"
 #include "ui/aboutbox.h"
 #include "ui/calculator.h"
 #include "ui/conversionlist.h"
 #include "ui/framecentring.h"
+#include "ui/messagetitle.h"
 #include "ui/printmodule.h"
 
 #include <QActionGroup>
@@ -56,7 +59,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     initIcons();
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(tr("Orvex v1.0  -   Dunmere"));
+    setWindowTitle(QStringLiteral("Orvex v" ORVEX_VERSION "  -   Dunmere"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/orvex-16.png"));
     icon.addFile(QStringLiteral(":/icons/orvex-32.png"));
@@ -70,7 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
     createMenus();
     connectSignals();
 
-    // The client area has the design's size; the menu bar comes on top of it.
+    // The client area keeps its fixed size; the menu bar comes on top of it.
     resize(655, 425 + menuBar()->sizeHint().height());
 }
 
@@ -250,7 +253,7 @@ void MainWindow::txtValueReturn()
 // The one report of every failed conversion. Afterwards the value is ready to be retyped.
 void MainWindow::showConversionFailure()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Dunmire Orvex"),
+    QMessageBox box(QMessageBox::NoIcon, kMessageTitle,
                     tr("   Please enter a valid value to convert."), QMessageBox::Ok, this);
     box.exec();
     txtValue->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,6 @@
 #pragma once
-// frmMain: the converter's one window. Every control keeps the name of the window's
-// design as member name and objectName, so tests and accessibility find it by that name.
+// frmMain: the converter's one window. Every control keeps its fixed name as member
+// name and objectName, so tests and accessibility tools find it by that name.
 
 #include "core/numbers.h"
 
@@ -16,10 +16,9 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 
-class AboutBox;
-
 namespace orvex {
 
+class AboutBox;
 class ConversionList;
 class FrameCentring;
 

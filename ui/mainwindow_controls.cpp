@@ -1,8 +1,9 @@
-// The window's controls in their fixed places. Places are given in twips, as the
-// window's design has them, and become device-independent pixels (15 twips a pixel);
-// the controls keep them whatever the window's size.
-#include "mainwindow.h"
-#include "conversionlist.h"
+// The window's controls in their fixed places. Places are written in twips and become
+// device-independent pixels (15 twips a pixel); the controls keep them whatever the
+// window's size.
+#include "ui/mainwindow.h"
+#include "ui/conversionlist.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -17,14 +18,11 @@ namespace orvex {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 template <typename W>
 W* place(W* widget, const char* name, int left, int top, int width, int height)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                        height / kTwipsPerPixel);
+    widget->setGeometry(twipsRect(left, top, width, height));
     return widget;
 }
 

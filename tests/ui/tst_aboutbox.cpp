@@ -19,7 +19,7 @@ namespace {
 struct OwnerWindow {
     QWidget widget;
     QPushButton *button = new QPushButton("Convert", &widget);
-    AboutBox *about = new AboutBox(&widget);
+    orvex::AboutBox *about = new orvex::AboutBox(&widget);
     OwnerWindow()
     {
         widget.setGeometry(300, 200, 655, 425);
@@ -138,7 +138,7 @@ private slots:
     {
         QFETCH(bool, byFrame);
         OwnerWindow main;
-        QPointer<AboutBox> first = main.about;
+        QPointer<orvex::AboutBox> first = main.about;
         main.about->open();
         QVERIFY(QTest::qWaitForWindowExposed(main.about));
         if (byFrame)

@@ -166,7 +166,7 @@ void TstWindowScaling::captionsFit()
     QWidget* parent = &s.window;
     if (about) {
         s.find<QAction>("mnuAbout")->trigger();
-        parent = s.window.findChild<AboutBox*>("frmAbout");
+        parent = s.window.findChild<orvex::AboutBox*>("frmAbout");
         QVERIFY(QTest::qWaitForWindowExposed(parent));
     }
     const QWidget* w = parent->findChild<QWidget*>(name);
@@ -266,7 +266,7 @@ void TstWindowScaling::addressLineReadable()
     Session s;
     QVERIFY(s.ready());
     s.find<QAction>("mnuAbout")->trigger();
-    auto* box = s.window.findChild<AboutBox*>("frmAbout");
+    auto* box = s.window.findChild<orvex::AboutBox*>("frmAbout");
     QVERIFY(QTest::qWaitForWindowExposed(box));
     themed.windowOpen();
     QTRY_COMPARE(box->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
