@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -26,6 +27,19 @@ QString withCrLf(QString text)
     return text;
 }
 
+// A value pasted from a spreadsheet cell brings its line break along, and the blanks
+// around a number are no part of it: the entry shows the value as one line, its lines
+// joined by a blank.
+QString asOneLine(const QString& value)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
+    QStringList kept;
+    for (const QString& line : value.split(lineBreak))
+        if (const QString text = line.trimmed(); !text.isEmpty())
+            kept << text;
+    return kept.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 ConversionList::ConversionList(QWidget* parent) : QTextEdit(parent)
@@ -37,7 +51,7 @@ ConversionList::ConversionList(QWidget* parent) : QTextEdit(parent)
 
 QString ConversionList::entry(const QString& value, const QString& from, const QString& result, const QString& to)
 {
-    return value + QLatin1Char(' ') + from + QStringLiteral("  =  ") + result + QLatin1Char(' ') + to + kCrLf;
+    return asOneLine(value) + QLatin1Char(' ') + from + QStringLiteral("  =  ") + result + QLatin1Char(' ') + to + kCrLf;
 }
 
 void ConversionList::addAtTop(const QString& entry)

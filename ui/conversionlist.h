@@ -13,7 +13,8 @@ class ConversionList : public QTextEdit {
 public:
     explicit ConversionList(QWidget* parent = nullptr);
 
-    // One entry: value, source unit, "=", result, target unit, CR LF.
+    // One entry, always one line: value, source unit, "=", result, target unit, CR LF.
+    // The value's line breaks and surrounding blanks are left out.
     static QString entry(const QString& value, const QString& from, const QString& result, const QString& to);
 
     void addAtTop(const QString& entry);
