@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 namespace orvex {
@@ -77,7 +78,8 @@ void ConversionList::insertAt(QTextCursor::MoveOperation where, const QString& e
 
 QString ConversionList::listText() const
 {
-    return withCrLf(toPlainText());
+    // The raw text: the plain text would turn a no-break space into a blank.
+    return withCrLf(document()->toRawText());
 }
 
 QString ConversionList::selectedListText() const
