@@ -103,7 +103,7 @@ struct Action {
     QString arg;    // unescaped
 };
 
-const QStringList kTargetVerbs = {"click",     "ctrl+click", "shift+click", "click-blank",
+const QStringList kTargetVerbs = {"click", "ctrl+click", "shift+click", "ctrl+shift+click", "click-blank",
                                   "ctrl+click-blank", "key", "copy-key", "paste-key"};
 
 Action parse(const QString& line)
@@ -148,7 +148,8 @@ QStringList typedTexts()
             "2D5E-3", "1e400",      "1e-400",      "-0",       " 7 ",         QString(QChar(0xA0)) + "8",
             "abc",    "twelve",     "1 2",         "--1",      "1e",          "e5",
             "0x10",   "inf",        "nan",         "1G2G3",    "7D5D1",       QString(320, u'9'),
-            QString(300, u'1'), "1D" + QString(200, u'0') + "1", QString(500, u'x'), "-273D15", "1e308"};
+            QString(300, u'1'), "1D" + QString(200, u'0') + "1", QString(500, u'x'), "-273D15", "1e308",
+            "1" + QString(QChar(0xA0)) + "234", "1 234", "5" + QString(QChar(0xA0))};
 }
 
 // What another program puts on the clipboard: the typed texts and cells, lines, blanks.
@@ -157,7 +158,7 @@ QStringList clipboardTexts()
     QStringList texts = typedTexts();
     texts << "12\r\n" << "12\n" << "\r\n12\r\n" << "1\r\n2" << "12\r\n34\r\n" << " 5 \t\r\n" << "\t3"
           << "\n" << "" << QString("1D5") + QChar(0x2028) << "7\r" << "  4G000  \r\n"
-          << QString(40000, u'1');
+          << QString(40000, u'1') << "1" + QString(QChar(0xA0)) + "234\r\n" << QString(QChar(0x202F)) + "5";
     return texts;
 }
 
@@ -234,7 +235,7 @@ private:
         const QStringList items = which == 0 ? categoryNames() : m.units();
         const QString selected = which == 0 ? m.category : which == 1 ? m.from : m.to;
         const int mod = pick(10);
-        const QString verb = mod < 5 ? "click" : mod < 8 ? "ctrl+click" : "shift+click";
+        const QString verb = mod < 5 ? "click" : mod < 8 ? "ctrl+click" : mod < 9 ? "shift+click" : "ctrl+shift+click";
         // The chosen item is where a stray Ctrl+click most often lands.
         const QString item = (!selected.isEmpty() && pick(2)) ? selected : items[pick(items.size())];
         return line(verb, kLists[which], item);
@@ -445,9 +446,11 @@ private:
         if (found.size() != 1)
             return a.target + ": no item " + a.arg;
         l->scrollToItem(found.first());
-        const Qt::KeyboardModifiers mods = a.verb == "ctrl+click"    ? Qt::ControlModifier
-                                           : a.verb == "shift+click" ? Qt::ShiftModifier
-                                                                     : Qt::NoModifier;
+        Qt::KeyboardModifiers mods;
+        if (a.verb.startsWith("ctrl+"))
+            mods |= Qt::ControlModifier;
+        if (a.verb.contains("shift+"))
+            mods |= Qt::ShiftModifier;
         QTest::mouseClick(l->viewport(), Qt::LeftButton, mods, l->visualItemRect(found.first()).center());
         // Any click on an item chooses it; one already chosen stays chosen.
         choose(a.target, a.arg);
@@ -856,6 +859,10 @@ private slots:
             QTest::addRow("%s pasted after the conversion, added by hand", value)
                 << "point" << QStringList{"click listCategory Length", "click listFrom Kilometers", "click listTo Meters",
                                           "auto", "replace 2", "enter", QString("outside-copy ") + value, "paste-button", "add"};
+        // The list gives out the entries' own characters, a no-break space too.
+        QTest::newRow("value with a no-break space, added by hand")
+            << "point" << QStringList{"click listCategory Length", "click listFrom Kilometers", "click listTo Meters",
+                                      "auto", "replace 2", "enter", "replace 1\\u00a0234", "add", "popup-copy 0 -1"};
         // Alt+O while Convert is disabled types nothing into the box with the focus.
         QTest::newRow("Alt+O in the value box before a category")
             << "point" << QStringList{"replace abc", "convert-alt-o"};
