@@ -152,10 +152,11 @@ QStringList typedTexts()
             "1" + QString(QChar(0xA0)) + "234", "1 234", "5" + QString(QChar(0xA0))};
 }
 
-// What another program puts on the clipboard: the typed texts and cells, lines, blanks.
+// What another program puts on the clipboard besides what a user types: spreadsheet
+// cells, lines, blanks, a text longer than the value box holds.
 QStringList clipboardTexts()
 {
-    QStringList texts = typedTexts();
+    QStringList texts;
     texts << "12\r\n" << "12\n" << "\r\n12\r\n" << "1\r\n2" << "12\r\n34\r\n" << " 5 \t\r\n" << "\t3"
           << "\n" << "" << QString("1D5") + QChar(0x2028) << "7\r" << "  4G000  \r\n"
           << QString(40000, u'1') << "1" + QString(QChar(0xA0)) + "234\r\n" << QString(QChar(0x202F)) + "5";
@@ -188,14 +189,14 @@ public:
                 return line("key", list, QString(QChar(u"acdefilmpstvwxz"[pick(15)])));
             return line("key", list, kListKeys[pick(kListKeys.size())]);
         }
-        if (roll < 43) {
+        if (roll < 41) {
             const QStringList texts = typedTexts();
             return line(pick(3) ? "replace" : "type", {}, inLocale(texts[pick(texts.size())], m.symbols));
         }
         if (roll < 48) {
-            if (pick(8) == 0)
+            if (pick(10) == 0)
                 return "outside-copy-picture";
-            const QStringList texts = clipboardTexts();
+            const QStringList texts = pick(2) ? clipboardTexts() : typedTexts();
             return line("outside-copy", {}, inLocale(texts[pick(texts.size())], m.symbols));
         }
         if (roll < 58)
