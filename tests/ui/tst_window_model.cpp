@@ -479,9 +479,8 @@ private:
             return {};
         focusList(l);
         if (QApplication::focusWidget() != l)
-            return a.target + " did not take the focus from its access key (focus: " +
-                   (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + "/" + QApplication::focusWidget()->metaObject()->className() : QString("none")) +
-                   (QApplication::activePopupWidget() ? " popup " + QApplication::activePopupWidget()->objectName() : QString()) + " active " + (QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString("none")) + " fw " + (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName() : QString("none")) + ")";
+            return a.target + " did not take the focus (it is in " +
+                   (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("no control")) + ")";
         const int n = l->count();
         const int old = l->currentRow();
         const QStringList items = itemsInModel(a.target);
