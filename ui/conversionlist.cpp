@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -18,6 +19,19 @@ QString withCrLf(QString text)
     return text;
 }
 
+// A value pasted from a spreadsheet cell brings its line break along, and the blanks
+// around a number are no part of it: the entry shows the value as one line, its lines
+// joined by a blank.
+QString asOneLine(const QString& value)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
+    QStringList kept;
+    for (const QString& line : value.split(lineBreak))
+        if (const QString text = line.trimmed(); !text.isEmpty())
+            kept << text;
+    return kept.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 ConversionList::ConversionList(QWidget* parent) : QTextEdit(parent)
@@ -29,7 +43,7 @@ ConversionList::ConversionList(QWidget* parent) : QTextEdit(parent)
 
 QString ConversionList::entry(const QString& value, const QString& from, const QString& result, const QString& to)
 {
-    return value + QLatin1Char(' ') + from + QStringLiteral("  =  ") + result + QLatin1Char(' ') + to;
+    return asOneLine(value) + QLatin1Char(' ') + from + QStringLiteral("  =  ") + result + QLatin1Char(' ') + to;
 }
 
 void ConversionList::addAtTop(const QString& entry)
@@ -55,7 +69,8 @@ void ConversionList::insertAt(QTextCursor::MoveOperation where, const QString& e
 
 QString ConversionList::listText() const
 {
-    return withCrLf(toPlainText());
+    // The raw text: the plain text would turn a no-break space into a blank.
+    return withCrLf(document()->toRawText());
 }
 
 QString ConversionList::selectedListText() const

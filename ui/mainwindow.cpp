@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,6 +52,27 @@ QString selectedText(const QListWidget* list)
     const QList<QListWidgetItem*> items = list->selectedItems();
     return items.isEmpty() ? QString() : items.first()->text();
 }
+
+// Alt with a letter is an access key. Where no control takes it (Convert is disabled until
+// both units are chosen), a text box would otherwise type the letter into the value or the
+// list. AltGr, which does type characters, arrives without the Alt modifier here, or with
+// Ctrl where the platform reports it as Ctrl+Alt.
+class AccessKeysTypeNothing : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier;
+            if (mods == Qt::AltModifier && !key->text().isEmpty() && key->text().front().isPrint())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -176,9 +198,12 @@ void MainWindow::connectSignals()
     connect(cmdPaste, &QPushButton::clicked, this, &MainWindow::clipPaste);
     connect(mnuPaste, &QAction::triggered, this, &MainWindow::clipPaste);
     auto* menuKeys = new MenuShortcutsFirst(this);
+    auto* accessKeys = new AccessKeysTypeNothing(this);
     for (QWidget* box : {static_cast<QWidget*>(txtValue), static_cast<QWidget*>(txtResult),
-                         static_cast<QWidget*>(txtScratchPad)})
+                         static_cast<QWidget*>(txtScratchPad)}) {
         box->installEventFilter(menuKeys);
+        box->installEventFilter(accessKeys);
+    }
 
     connect(cmdErase, &QPushButton::clicked, this, &MainWindow::eraseList);
     connect(mnuEraseList, &QAction::triggered, this, &MainWindow::eraseList);

@@ -58,10 +58,30 @@ QLabel* caption(QWidget* area, const char* name, const QString& text, QWidget* b
     return label;
 }
 
+// A list whose chosen item can only be replaced by another, never taken away: Ctrl+click
+// and Ctrl+Space on the chosen item would otherwise leave none chosen, with the old units,
+// the note and an enabled Convert still showing.
+class ChoiceList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override
+    {
+        const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+        const bool takesAway = command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle |
+                                                    QItemSelectionModel::Clear);
+        if (takesAway && (!index.isValid() || selectionModel()->isSelected(index)))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+};
+
 QListWidget* unitList(QWidget* area, const char* name, const QString& tip, int left, int top,
                       int width, int height)
 {
-    auto* list = place(new QListWidget(area), name, left, top, width, height);
+    auto* list = place(new ChoiceList(area), name, left, top, width, height);
     list->setToolTip(tip);
     list->setAccessibleDescription(tip);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -21,7 +21,11 @@ struct BoxSeen {
 
 class ModalCatcher : public QObject {
 public:
-    ModalCatcher()
+    // A test that opens and closes other modal windows itself (the About box) has
+    // message boxes alone answered.
+    enum Answers { EveryModalWindow, MessageBoxesOnly };
+
+    explicit ModalCatcher(Answers answers = EveryModalWindow) : m_answers(answers)
     {
         connect(&m_timer, &QTimer::timeout, this, &ModalCatcher::answer);
         m_timer.start(10);
@@ -36,6 +40,8 @@ private:
             return;
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box) {
+            if (m_answers == MessageBoxesOnly)
+                return;
             boxes.append({modal->windowTitle(), {}, QMessageBox::NoIcon, {}, modal->isModal()});
             modal->close();
             return;
@@ -47,5 +53,6 @@ private:
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         QTest::mouseClick(ok ? ok : box->buttons().first(), Qt::LeftButton);
     }
+    Answers m_answers;
     QTimer m_timer;
 };
