@@ -55,4 +55,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Orvex developers <developers@orvex.inva
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland platform plugin is a package of its own; without it the program still
+# runs on Wayland desktops, through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -4,14 +4,15 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  g++ cmake make pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-dejavu-core fontconfig libxcb-cursor0 dbus
-  xvfb xauth xdotool xclip x11-apps x11-utils openbox
+  xvfb xauth xdotool xclip x11-utils openbox
+  weston qt6-wayland
   at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
   cups-daemon cups-client cups-bsd poppler-utils libcups2-dev
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,89 @@
+#!/bin/bash
+# wayland_window.sh ORVEX: starts ORVEX natively on Wayland (QT_QPA_PLATFORM=wayland) under
+# Weston's headless backend and reads the client's own protocol log (WAYLAND_DEBUG=client)
+# for the proof that its main window was mapped and painted: one wl_surface got the
+# xdg_toplevel role with the program's title, the client acknowledged the compositor's
+# configure for it, and then attached a real buffer (not a null one) to that same surface and
+# committed it. A window the compositor never configured, or one that was never drawn into,
+# does not pass.
+set -euo pipefail
+orvex=$1
+for tool in weston "$orvex"; do
+  command -v "$tool" > /dev/null || { echo "not found: $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+weston_pid= orvex_pid=
+finish() {
+  for pid in $orvex_pid $weston_pid; do
+    kill "$pid" 2> /dev/null || true
+    wait "$pid" 2> /dev/null || true
+  done
+  rm -rf "$work"
+}
+trap finish EXIT
+
+socket=orvex-test
+weston --backend=headless-backend.so --socket=$socket --width=1280 --height=1024 \
+  --idle-time=0 > "$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+  kill -0 "$weston_pid" 2> /dev/null || break
+  sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "weston did not start:" >&2; cat "$work/weston.log" >&2; exit 1; }
+
+# Nothing may send the program elsewhere: no X display, no other platform.
+env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+  "$orvex" > "$work/orvex.out" 2> "$work/wayland.log" &
+orvex_pid=$!
+
+# Reads the log in order. Object ids are reused after a destroy, so each request is tied to the
+# objects as they are at that line. Prints the proof and exits 0 once the whole chain is there.
+prove() {
+  awk '
+    # -> xdg_wm_base@N.get_xdg_surface(new id xdg_surface@X, wl_surface@S)
+    /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
+      match($0, /xdg_surface@[0-9]+/); x = substr($0, RSTART, RLENGTH)
+      match($0, /wl_surface@[0-9]+/); surface_of[x] = substr($0, RSTART, RLENGTH)
+      next
+    }
+    /-> xdg_surface@[0-9]+\.get_toplevel\(/ {
+      match($0, /xdg_surface@[0-9]+/); x = substr($0, RSTART, RLENGTH)
+      match($0, /new id xdg_toplevel@[0-9]+/); t = substr($0, RSTART + 7, RLENGTH - 7)
+      xdg_of[t] = x
+      next
+    }
+    /-> xdg_toplevel@[0-9]+\.set_title\("Orvex/ {
+      match($0, /xdg_toplevel@[0-9]+/); t = substr($0, RSTART, RLENGTH)
+      main_xdg = xdg_of[t]; main_surface = surface_of[main_xdg]
+      title = $0; acked = ""; attached = ""
+      next
+    }
+    main_xdg != "" && index($0, "-> " main_xdg ".ack_configure(") { acked = $0; next }
+    acked != "" && index($0, "-> " main_surface ".attach(wl_buffer@") { attached = $0; next }
+    attached != "" && index($0, "-> " main_surface ".commit()") {
+      print title; print acked; print attached; print $0
+      found = 1; exit
+    }
+    END { exit !found }
+  ' "$work/wayland.log"
+}
+
+for _ in $(seq 300); do
+  if proof=$(prove); then
+    echo "$proof"
+    echo "orvex's window was configured and painted on Wayland"
+    exit 0
+  fi
+  kill -0 "$orvex_pid" 2> /dev/null || break
+  sleep 0.1
+done
+echo "no mapped and painted Orvex window in the Wayland protocol log" >&2
+kill -0 "$orvex_pid" 2> /dev/null || echo "orvex ended: $(cat "$work/orvex.out")" >&2
+grep -E 'set_title|ack_configure|\.attach\(|error' "$work/wayland.log" | head -20 >&2 || true
+tail -5 "$work/wayland.log" >&2
+exit 1
