@@ -7,24 +7,25 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QPalette>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace orvex {
 
 namespace {
 
-bool isBlue(const QColor &c)
+bool isBlue(const QColor& c)
 {
     return c.blue() > c.red() && c.blue() > c.green();
 }
 
 } // namespace
 
-AboutBox::AboutBox(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+AboutBox::AboutBox(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("frmAbout");
     setWindowTitle(QStringLiteral("Orvex v" ORVEX_VERSION));
@@ -52,7 +53,7 @@ void AboutBox::createControls()
     Label3->setObjectName("Label3");
     Label3->setGeometry(twipsRect(120, 600, 2775, 255));
 
-    for (QLabel *label : {Label1, Label2, Label3})
+    for (QLabel* label : {Label1, Label2, Label3})
         label->setAlignment(Qt::AlignCenter);
 
     Command1 = new QPushButton("Close", this);
@@ -74,7 +75,7 @@ void AboutBox::colourAddressLine()
     Label3->setPalette(p);
 }
 
-void AboutBox::changeEvent(QEvent *event)
+void AboutBox::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange && Label3)
         colourAddressLine();
@@ -90,7 +91,7 @@ void AboutBox::setVisible(bool visible)
 
 void AboutBox::centreOverParent()
 {
-    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner)
         return;
     if (!centring_)

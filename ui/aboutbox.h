@@ -15,26 +15,26 @@ class FrameCentring;
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutBox(QWidget *parent);
+    explicit AboutBox(QWidget* parent);
 
     // Opening by show(), open() or exec() centres the box over its parent
     // first, wherever the parent has moved since the last opening.
     void setVisible(bool visible) override;
 
-    QLabel *Label1 = nullptr;     // maker's name, bold
-    QLabel *Label2 = nullptr;     // credit line
-    QLabel *Label3 = nullptr;     // address line, blue
-    QPushButton *Command1 = nullptr;
+    QLabel* Label1 = nullptr; // maker's name, bold
+    QLabel* Label2 = nullptr; // credit line
+    QLabel* Label3 = nullptr; // address line, blue
+    QPushButton* Command1 = nullptr;
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
     void colourAddressLine();
     void centreOverParent();
 
-    orvex::FrameCentring *centring_ = nullptr; // made at the first opening
+    orvex::FrameCentring* centring_ = nullptr; // made at the first opening
 };
 
 } // namespace orvex

@@ -13,8 +13,8 @@ namespace {
 
 #ifndef Q_OS_WIN
 // C:\WINDOWS\CALC.EXE exists only on Windows; elsewhere the desktop's own.
-const QStringList kDesktopCalculators{"gnome-calculator", "kcalc", "qalculate-gtk",
-                                      "galculator", "xcalc"};
+const QStringList kDesktopCalculators {"gnome-calculator", "kcalc", "qalculate-gtk", "galculator",
+                                       "xcalc"};
 #endif
 
 } // namespace
@@ -24,7 +24,7 @@ QString calculatorProgram()
 #ifdef Q_OS_WIN
     return QStringLiteral("C:\\WINDOWS\\CALC.EXE");
 #else
-    for (const QString &name : kDesktopCalculators) {
+    for (const QString& name : kDesktopCalculators) {
         const QString path = QStandardPaths::findExecutable(name);
         if (!path.isEmpty())
             return path;
@@ -47,7 +47,7 @@ QString startCalculator()
         .arg(program, process.errorString());
 }
 
-void launchCalculator(QWidget *parent)
+void launchCalculator(QWidget* parent)
 {
     const QString problem = startCalculator();
     if (!problem.isEmpty())

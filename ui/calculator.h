@@ -17,6 +17,6 @@ QString startCalculator();
 
 // cmdRunCalc's command: starts the calculator, and on failure tells the user
 // why in a message box over parent. The window goes on working either way.
-void launchCalculator(QWidget *parent);
+void launchCalculator(QWidget* parent);
 
 } // namespace orvex

@@ -24,7 +24,8 @@ QString withCrLf(QString text)
 // joined by a blank.
 QString asOneLine(const QString& value)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("[\\r\\n\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
+    static const QRegularExpression lineBreak(
+        QStringLiteral("[\\r\\n\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
     QStringList kept;
     for (const QString& line : value.split(lineBreak))
         if (const QString text = line.trimmed(); !text.isEmpty())
@@ -41,9 +42,11 @@ ConversionList::ConversionList(QWidget* parent) : QTextEdit(parent)
     setLineWrapMode(QTextEdit::NoWrap); // one entry, one line
 }
 
-QString ConversionList::entry(const QString& value, const QString& from, const QString& result, const QString& to)
+QString ConversionList::entry(const QString& value, const QString& from, const QString& result,
+                              const QString& to)
 {
-    return asOneLine(value) + QLatin1Char(' ') + from + QStringLiteral("  =  ") + result + QLatin1Char(' ') + to;
+    return asOneLine(value) + QLatin1Char(' ') + from + QStringLiteral("  =  ") + result
+        + QLatin1Char(' ') + to;
 }
 
 void ConversionList::addAtTop(const QString& entry)

@@ -16,7 +16,8 @@ public:
 
     // One entry's line: value, source unit, "=", result, target unit. The value's line
     // breaks and surrounding blanks are left out, so an entry is always one line.
-    static QString entry(const QString& value, const QString& from, const QString& result, const QString& to);
+    static QString entry(const QString& value, const QString& from, const QString& result,
+                         const QString& to);
 
     void addAtTop(const QString& entry);
     void addAtBottom(const QString& entry);

@@ -12,7 +12,7 @@
 
 namespace orvex {
 
-bool printPlainText(const QString &text, QPrinter &printer, const QFont &font)
+bool printPlainText(const QString& text, QPrinter& printer, const QFont& font)
 {
     QTextDocument doc;
     doc.setDefaultFont(font);
@@ -40,7 +40,7 @@ bool printPlainText(const QString &text, QPrinter &printer, const QFont &font)
     return painter.end();
 }
 
-PrintReport printOnDefaultPrinter(const QString &text, const QFont &font)
+PrintReport printOnDefaultPrinter(const QString& text, const QFont& font)
 {
     if (text.trimmed().isEmpty())
         return {PrintReport::NothingToPrint,
@@ -70,17 +70,17 @@ PrintReport printOnDefaultPrinter(const QString &text, const QFont &font)
     return {PrintReport::Printed, {}};
 }
 
-void printAndReport(const QString &text, bool selectionOnly, const QFont &font, QWidget *parent)
+void printAndReport(const QString& text, bool selectionOnly, const QFont& font, QWidget* parent)
 {
     const PrintReport report = printOnDefaultPrinter(text, font);
     switch (report.outcome) {
     case PrintReport::Printed:
         return;
     case PrintReport::NothingToPrint:
-        QMessageBox::information(parent, kMessageTitle,
-                                 selectionOnly
-                                     ? QStringLiteral("There is nothing to print: the selection is blank.")
-                                     : report.message);
+        QMessageBox::information(
+            parent, kMessageTitle,
+            selectionOnly ? QStringLiteral("There is nothing to print: the selection is blank.")
+                          : report.message);
         return;
     case PrintReport::Failed:
         QMessageBox::warning(parent, kMessageTitle, report.message);

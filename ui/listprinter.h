@@ -14,7 +14,7 @@ namespace orvex {
 // Lays the text (lines ended by CR LF or LF) out on the printer's pages and
 // prints it. False when the printer cannot be drawn on (no such device, an
 // output file that cannot be written).
-bool printPlainText(const QString &text, QPrinter &printer, const QFont &font = QFont());
+bool printPlainText(const QString& text, QPrinter& printer, const QFont& font = QFont());
 
 struct PrintReport {
     enum Outcome { Printed, NothingToPrint, Failed };
@@ -25,11 +25,11 @@ struct PrintReport {
 // Prints the text on the system's default printer. An empty or blank text is
 // not printed (NothingToPrint). With no printer, a printer that refuses jobs
 // or a job the print system refuses, says what went wrong (Failed).
-PrintReport printOnDefaultPrinter(const QString &text, const QFont &font = QFont());
+PrintReport printOnDefaultPrinter(const QString& text, const QFont& font = QFont());
 
 // The print command's work: prints the list's text (its selection when
 // selectionOnly) on the default printer and tells the user in a message box
 // over parent when nothing was printed. The window goes on working either way.
-void printAndReport(const QString &text, bool selectionOnly, const QFont &font, QWidget *parent);
+void printAndReport(const QString& text, bool selectionOnly, const QFont& font, QWidget* parent);
 
 } // namespace orvex

@@ -18,7 +18,8 @@ public:
     // Prints the list's text (its selection when selectionOnly; lines ended by
     // CR LF) on the default printer, and tells the user in a message box over
     // parent when nothing was printed.
-    virtual void print(const QString& text, bool selectionOnly, const QFont& font, QWidget* parent) = 0;
+    virtual void print(const QString& text, bool selectionOnly, const QFont& font,
+                       QWidget* parent) = 0;
 };
 
 } // namespace orvex

@@ -3,11 +3,11 @@
 #include "ui/mainwindow.h"
 
 #include "catalogue/catalogue.h"
-#include "ui/menushortcuts.h"
 #include "ui/aboutbox.h"
 #include "ui/calculator.h"
 #include "ui/conversionlist.h"
 #include "ui/framecentring.h"
+#include "ui/menushortcuts.h"
 #include "ui/messagetitle.h"
 #include "ui/printmodule.h"
 
@@ -66,7 +66,8 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier;
+            const Qt::KeyboardModifiers mods =
+                key->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier;
             if (mods == Qt::AltModifier && !key->text().isEmpty() && key->text().front().isPrint())
                 return true;
         }
@@ -76,8 +77,7 @@ protected:
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), symbols_(localeSymbols())
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), symbols_(localeSymbols())
 {
     initIcons();
     setObjectName(QStringLiteral("frmMain"));
@@ -112,7 +112,8 @@ ViewMode MainWindow::viewMode() const
 void MainWindow::showEvent(QShowEvent* event)
 {
     if (!centring_) {
-        centring_ = new FrameCentring(this, [this] { return screen()->availableGeometry().center(); });
+        centring_ =
+            new FrameCentring(this, [this] { return screen()->availableGeometry().center(); });
         centring_->centre();
         fillCategoryList();
     }
@@ -133,44 +134,44 @@ void MainWindow::createActions()
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    mnuPrintList = action("mnuPrintList", tr("&Print List"));
-    mnuEraseList = action("mnuEraseList", tr("&Erase List"));
+    mnuPrintList = action("mnuPrintList", QStringLiteral("&Print List"));
+    mnuEraseList = action("mnuEraseList", QStringLiteral("&Erase List"));
     nothing = action("nothing", QString());
     nothing->setSeparator(true);
-    mnuExit = action("mnuExit", tr("E&xit"));
+    mnuExit = action("mnuExit", QStringLiteral("E&xit"));
 
     // The shortcuts act wherever the focus is in the window (see MenuShortcutsFirst).
-    mnuPaste = action("mnuPaste", tr("&Paste Clipboard to Value"));
+    mnuPaste = action("mnuPaste", QStringLiteral("&Paste Clipboard to Value"));
     mnuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    mnuCopy = action("mnuCopy", tr("&Copy Result to Clipboard"));
+    mnuCopy = action("mnuCopy", QStringLiteral("&Copy Result to Clipboard"));
     mnuCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
     viewModes = new QActionGroup(this);
     viewModes->setExclusive(true);
-    mnuNormal = action("mnuNormal", tr("&Normal (1,234.5678)"));
-    mnuWithout = action("mnuWithout", tr("&Without Thousands Separator (1234.5678)"));
-    mnuSci = action("mnuSci", tr("&Scientific Notation"));
+    mnuNormal = action("mnuNormal", QStringLiteral("&Normal (1,234.5678)"));
+    mnuWithout = action("mnuWithout", QStringLiteral("&Without Thousands Separator (1234.5678)"));
+    mnuSci = action("mnuSci", QStringLiteral("&Scientific Notation"));
     for (QAction* mode : {mnuNormal, mnuWithout, mnuSci}) {
         mode->setCheckable(true);
         viewModes->addAction(mode);
     }
     mnuNormal->setChecked(true);
 
-    mnuAbout = action("mnuAbout", tr("&About"));
-    mnuMUCopy = action("mnuMUCopy", tr("&Copy"));
+    mnuAbout = action("mnuAbout", QStringLiteral("&About"));
+    mnuMUCopy = action("mnuMUCopy", QStringLiteral("&Copy"));
 }
 
 void MainWindow::createMenus()
 {
-    mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->addActions({mnuPrintList, mnuEraseList, nothing, mnuExit});
 
-    mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     mnuEdit->addActions({mnuPaste, mnuCopy});
 
-    mnuView = menuBar()->addMenu(tr("&View"));
+    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuView->addActions(viewModes->actions());
 
@@ -279,7 +280,8 @@ void MainWindow::txtValueReturn()
 void MainWindow::showConversionFailure()
 {
     QMessageBox box(QMessageBox::NoIcon, kMessageTitle,
-                    tr("   Please enter a valid value to convert."), QMessageBox::Ok, this);
+                    QStringLiteral("   Please enter a valid value to convert."), QMessageBox::Ok,
+                    this);
     box.exec();
     txtValue->setFocus(Qt::OtherFocusReason);
     txtValue->selectAll();
@@ -318,7 +320,8 @@ void MainWindow::eraseList()
 
 void MainWindow::printList()
 {
-    printListText(txtScratchPad->textToPrint(), txtScratchPad->hasSelection(), txtScratchPad->font(), this);
+    printListText(txtScratchPad->textToPrint(), txtScratchPad->hasSelection(),
+                  txtScratchPad->font(), this);
 }
 
 // The four texts as they stand now, which may differ from the last conversion's.

@@ -1,8 +1,8 @@
 // The window's controls in their fixed places. Places are written in twips and become
 // device-independent pixels (15 twips a pixel); the controls keep them whatever the
 // window's size.
-#include "ui/mainwindow.h"
 #include "ui/conversionlist.h"
+#include "ui/mainwindow.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -69,9 +69,11 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override
     {
-        const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-        const bool takesAway = command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle |
-                                                    QItemSelectionModel::Clear);
+        const QItemSelectionModel::SelectionFlags command =
+            QListWidget::selectionCommand(index, event);
+        const bool takesAway =
+            command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle
+                                 | QItemSelectionModel::Clear);
         if (takesAway && (!index.isValid() || selectionModel()->isSelected(index)))
             return QItemSelectionModel::NoUpdate;
         return command;
@@ -125,8 +127,9 @@ void MainWindow::createControls()
 
 void MainWindow::createCategoryArea(QWidget* area)
 {
-    listCategory = unitList(area, "listCategory", tr("Select a Category"), 1200, 240, 3135, 1020);
-    Label3 = caption(area, "Label3", tr("&Category"), listCategory, 240, 360, 855, 255);
+    listCategory =
+        unitList(area, "listCategory", QStringLiteral("Select a Category"), 1200, 240, 3135, 1020);
+    Label3 = caption(area, "Label3", QStringLiteral("&Category"), listCategory, 240, 360, 855, 255);
 
     // A note line longer than the label wraps rather than being cut: the desktop's sans
     // serif is wider than the face the window was designed with.
@@ -139,62 +142,67 @@ void MainWindow::createCategoryArea(QWidget* area)
 
 void MainWindow::createUnitArea(QWidget* area)
 {
-    listFrom = unitList(area, "listFrom", tr("Select an item to convert from"), 1200, 1680, 3135, 1500);
+    listFrom = unitList(area, "listFrom", QStringLiteral("Select an item to convert from"), 1200,
+                        1680, 3135, 1500);
     listFrom->setEnabled(false);
-    Label2 = caption(area, "Label2", tr("&From"), listFrom, 360, 1800, 735, 255);
+    Label2 = caption(area, "Label2", QStringLiteral("&From"), listFrom, 360, 1800, 735, 255);
 
-    listTo = unitList(area, "listTo", tr("Select an item to convert to"), 6240, 1680, 3135, 1500);
+    listTo = unitList(area, "listTo", QStringLiteral("Select an item to convert to"), 6240, 1680,
+                      3135, 1500);
     listTo->setEnabled(false);
-    Label1 = caption(area, "Label1", tr("&To"), listTo, 5520, 1800, 375, 255);
+    Label1 = caption(area, "Label1", QStringLiteral("&To"), listTo, 5520, 1800, 375, 255);
 }
 
 void MainWindow::createValueRow(QWidget* area)
 {
     txtValue = place(new QLineEdit(area), "txtValue", 1200, 3600, 3135, 375);
-    Label4 = caption(area, "Label4", tr("&Value"), txtValue, 360, 3600, 735, 255);
+    Label4 = caption(area, "Label4", QStringLiteral("&Value"), txtValue, 360, 3600, 735, 255);
 
-    cmdPaste = pictureButton(area, "cmdPaste", tr("Paste Clipboard to Value"),
+    cmdPaste = pictureButton(area, "cmdPaste", QStringLiteral("Paste Clipboard to Value"),
                              QStringLiteral(":/icons/paste.png"), QSize(16, 15), 4440, 3600);
 
-    cmdConvert = place(new QPushButton(tr("C&onvert ->"), area), "cmdConvert", 4920, 3600, 1215, 375);
-    cmdConvert->setToolTip(tr("Convert value"));
-    cmdConvert->setAccessibleName(tr("Convert")); // the arrow is only a picture
+    cmdConvert = place(new QPushButton(QStringLiteral("C&onvert ->"), area), "cmdConvert", 4920,
+                       3600, 1215, 375);
+    cmdConvert->setToolTip(QStringLiteral("Convert value"));
+    cmdConvert->setAccessibleName(QStringLiteral("Convert")); // the arrow is only a picture
     cmdConvert->setEnabled(false);
 
     // Locked: read-only, but the text can still be selected; in the button-face colour.
     txtResult = place(new QLineEdit(area), "txtResult", 6240, 3600, 2895, 375);
     txtResult->setReadOnly(true);
-    txtResult->setAccessibleName(tr("Result"));
+    txtResult->setAccessibleName(QStringLiteral("Result"));
     colourResultBox();
 
-    cmdCopy = pictureButton(area, "cmdCopy", tr("Copy Result to Clipboard"),
+    cmdCopy = pictureButton(area, "cmdCopy", QStringLiteral("Copy Result to Clipboard"),
                             QStringLiteral(":/icons/copy.png"), QSize(16, 15), 9240, 3600);
 }
 
 void MainWindow::createListArea(QWidget* area)
 {
-    cmdAddToList = place(new QPushButton(tr("Add ->"), area), "cmdAddToList", 240, 4320, 855, 375);
-    cmdAddToList->setToolTip(tr("Add Conversion to List"));
-    cmdAddToList->setAccessibleName(tr("Add"));
+    cmdAddToList =
+        place(new QPushButton(QStringLiteral("Add ->"), area), "cmdAddToList", 240, 4320, 855, 375);
+    cmdAddToList->setToolTip(QStringLiteral("Add Conversion to List"));
+    cmdAddToList->setAccessibleName(QStringLiteral("Add"));
     cmdAddToList->setEnabled(false);
     useSmallFont(cmdAddToList);
 
-    chkAA = place(new QCheckBox(tr("Auto"), area), "chkAA", 240, 4800, 975, 255);
+    chkAA = place(new QCheckBox(QStringLiteral("Auto"), area), "chkAA", 240, 4800, 975, 255);
     chkAA->setChecked(true);
     useSmallFont(chkAA);
 
-    cmdErase = place(new QPushButton(tr("&Erase"), area), "cmdErase", 240, 5760, 855, 375);
-    cmdErase->setToolTip(tr("Erase List"));
+    cmdErase =
+        place(new QPushButton(QStringLiteral("&Erase"), area), "cmdErase", 240, 5760, 855, 375);
+    cmdErase->setToolTip(QStringLiteral("Erase List"));
     useSmallFont(cmdErase);
 
     // The conversion list: plain text the user may also edit; Tab leaves it.
     txtScratchPad = place(new ConversionList(area), "txtScratchPad", 1200, 4320, 7935, 1815);
-    txtScratchPad->setAccessibleName(tr("Conversion list"));
+    txtScratchPad->setAccessibleName(QStringLiteral("Conversion list"));
 
-    cmdRunCalc = pictureButton(area, "cmdRunCalc", tr("Launch Calculator"),
+    cmdRunCalc = pictureButton(area, "cmdRunCalc", QStringLiteral("Launch Calculator"),
                                QStringLiteral(":/icons/calculator.png"), QSize(20, 20), 9240, 4320);
-    cmdPrint = pictureButton(area, "cmdPrint", tr("Print List"), QStringLiteral(":/icons/print.png"),
-                             QSize(16, 15), 9240, 5760);
+    cmdPrint = pictureButton(area, "cmdPrint", QStringLiteral("Print List"),
+                             QStringLiteral(":/icons/print.png"), QSize(16, 15), 9240, 5760);
     useSmallFont(cmdPrint);
 }
 
@@ -210,8 +218,8 @@ void MainWindow::colourResultBox()
 // Labels take no focus; their access keys hand it to the control that follows them.
 void MainWindow::setFocusOrder()
 {
-    QWidget* const order[] = {listCategory, listFrom,  listTo,  txtValue,     cmdPaste,
-                              cmdConvert,   txtResult, cmdCopy, cmdAddToList, chkAA,
+    QWidget* const order[] = {listCategory, listFrom,   listTo,   txtValue,     cmdPaste,
+                              cmdConvert,   txtResult,  cmdCopy,  cmdAddToList, chkAA,
                               cmdErase,     cmdRunCalc, cmdPrint, txtScratchPad};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

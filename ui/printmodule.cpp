@@ -19,8 +19,8 @@ ListPrinting* printModule(QString* whyNot)
     static ListPrinting* printing = nullptr;
     if (printing)
         return printing;
-    const QString path =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" ORVEX_PRINT_MODULE));
+    const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath()
+                                         + QStringLiteral("/" ORVEX_PRINT_MODULE));
     if (!QFileInfo::exists(path)) {
         if (whyNot)
             *whyNot = QStringLiteral("%1 does not exist.").arg(path);
@@ -32,8 +32,9 @@ ListPrinting* printModule(QString* whyNot)
     QObject* instance = loader.instance();
     printing = qobject_cast<ListPrinting*>(instance);
     if (!printing && whyNot)
-        *whyNot = instance ? QStringLiteral("%1 is not the printing module of this program.").arg(path)
-                           : loader.errorString();
+        *whyNot = instance
+            ? QStringLiteral("%1 is not the printing module of this program.").arg(path)
+            : loader.errorString();
     return printing;
 }
 
@@ -42,10 +43,11 @@ void printListText(const QString& text, bool selectionOnly, const QFont& font, Q
     QString whyNot;
     ListPrinting* printing = printModule(&whyNot);
     if (!printing) {
-        QMessageBox::warning(parent, kMessageTitle,
-                             QStringLiteral("Printing is not available: its module could not be "
-                                            "loaded. Reinstalling the program should mend this.\n\n%1")
-                                 .arg(whyNot));
+        QMessageBox::warning(
+            parent, kMessageTitle,
+            QStringLiteral("Printing is not available: its module could not be "
+                           "loaded. Reinstalling the program should mend this.\n\n%1")
+                .arg(whyNot));
         return;
     }
     printing->print(text, selectionOnly, font, parent);

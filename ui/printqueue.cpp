@@ -10,13 +10,13 @@ namespace orvex {
 
 #ifdef ORVEX_HAVE_CUPS
 
-QString queueRefusal(const QString &printerName)
+QString queueRefusal(const QString& printerName)
 {
     const QByteArray name = printerName.section('/', 0, 0).toLocal8Bit(); // without instance
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
     if (!dest)
         return QStringLiteral("The printer %1 cannot be reached.").arg(printerName);
-    const auto option = [dest](const char *key) {
+    const auto option = [dest](const char* key) {
         return QString::fromUtf8(cupsGetOption(key, dest->num_options, dest->options));
     };
     QString refusal;
@@ -38,7 +38,7 @@ QString lastJobRefusal()
 
 #else
 
-QString queueRefusal(const QString &printerName)
+QString queueRefusal(const QString& printerName)
 {
     if (QPrinterInfo::printerInfo(printerName).state() == QPrinter::Error)
         return QStringLiteral("The printer %1 is not ready.").arg(printerName);

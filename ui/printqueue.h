@@ -8,7 +8,7 @@
 namespace orvex {
 
 // Why the named printer cannot take a job now; empty when it can.
-QString queueRefusal(const QString &printerName);
+QString queueRefusal(const QString& printerName);
 
 // The print system's refusal of the last job handed to it on this thread;
 // empty when it took the job. Meaningful right after printing to a queue.
