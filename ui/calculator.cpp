@@ -33,6 +33,9 @@ QString calculatorProgram()
 #endif
 }
 
+namespace {
+
+// Starts the calculator. Empty on success, else a message for the user.
 QString startCalculator()
 {
     const QString program = calculatorProgram();
@@ -46,6 +49,8 @@ QString startCalculator()
     return QStringLiteral("The calculator %1 could not be started: %2.")
         .arg(program, process.errorString());
 }
+
+} // namespace
 
 void launchCalculator(QWidget* parent)
 {

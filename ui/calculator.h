@@ -12,9 +12,6 @@ namespace orvex {
 // the first desktop calculator found on the PATH, or empty when there is none.
 QString calculatorProgram();
 
-// Starts the calculator. Empty on success, else a message for the user.
-QString startCalculator();
-
 // cmdRunCalc's command: starts the calculator, and on failure tells the user
 // why in a message box over parent. The window goes on working either way.
 void launchCalculator(QWidget* parent);

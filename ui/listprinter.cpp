@@ -40,6 +40,17 @@ bool printPlainText(const QString& text, QPrinter& printer, const QFont& font)
     return painter.end();
 }
 
+namespace {
+
+struct PrintReport {
+    enum Outcome { Printed, NothingToPrint, Failed };
+    Outcome outcome;
+    QString message; // for the user; empty when printed
+};
+
+// Prints the text on the system's default printer. An empty or blank text is
+// not printed (NothingToPrint). With no printer, a printer that refuses jobs
+// or a job the print system refuses, says what went wrong (Failed).
 PrintReport printOnDefaultPrinter(const QString& text, const QFont& font)
 {
     if (text.trimmed().isEmpty())
@@ -69,6 +80,8 @@ PrintReport printOnDefaultPrinter(const QString& text, const QFont& font)
         return {PrintReport::Failed, refusal};
     return {PrintReport::Printed, {}};
 }
+
+} // namespace
 
 void printAndReport(const QString& text, bool selectionOnly, const QFont& font, QWidget* parent)
 {

@@ -16,17 +16,6 @@ namespace orvex {
 // output file that cannot be written).
 bool printPlainText(const QString& text, QPrinter& printer, const QFont& font = QFont());
 
-struct PrintReport {
-    enum Outcome { Printed, NothingToPrint, Failed };
-    Outcome outcome;
-    QString message; // for the user; empty when printed
-};
-
-// Prints the text on the system's default printer. An empty or blank text is
-// not printed (NothingToPrint). With no printer, a printer that refuses jobs
-// or a job the print system refuses, says what went wrong (Failed).
-PrintReport printOnDefaultPrinter(const QString& text, const QFont& font = QFont());
-
 // The print command's work: prints the list's text (its selection when
 // selectionOnly) on the default printer and tells the user in a message box
 // over parent when nothing was printed. The window goes on working either way.

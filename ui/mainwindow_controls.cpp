@@ -132,7 +132,7 @@ void MainWindow::createCategoryArea(QWidget* area)
     Label3 = caption(area, "Label3", QStringLiteral("&Category"), listCategory, 240, 360, 855, 255);
 
     // A note line longer than the label wraps rather than being cut: the desktop's sans
-    // serif is wider than the face the window was designed with.
+    // serif is wider than the face the label's place was measured for.
     Label5 = place(new QLabel(area), "Label5", 4560, 240, 5055, 975);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label5->setTextFormat(Qt::PlainText);

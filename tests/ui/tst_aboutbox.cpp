@@ -1,4 +1,4 @@
-// The About box: its design, modal over the main window and centred on it,
+// The About box: its labels and places, modal over the main window and centred on it,
 // hidden (never destroyed) by "Close" and by its frame, and never keeping the
 // program running.
 #include "ui/aboutbox.h"

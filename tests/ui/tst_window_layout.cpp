@@ -277,7 +277,7 @@ void TstWindowLayout::popupMenuStaysOffTheMenuBar()
     QCOMPARE(popup->actions().first()->text(), QString("&Copy"));
 }
 
-// With every control enabled, Tab walks the design's order; labels take no focus.
+// With every control enabled, Tab walks the window's fixed order; labels take no focus.
 void TstWindowLayout::tabOrder()
 {
     Session s;
