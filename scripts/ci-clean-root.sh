@@ -10,8 +10,9 @@
 # a week) and apt's downloaded .deb files, in $ORVEX_CI_CACHE (/var/cache/orvex-ci).
 # Never reused: the build, the installed packages, any test state.
 #
-# Needs root, debootstrap, unshare and the Debian mirror this machine's apt uses. Where
-# one is missing it fails and says so; it never runs the tests on this machine instead.
+# Needs root, unshare and the Debian mirror this machine's apt uses; debootstrap it
+# installs when missing. Where one is missing it fails and says so; it never runs the
+# tests on this machine instead.
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,6 +53,15 @@ mirror_for() {
 }
 
 [ "$(id -u)" -eq 0 ] || fail "needs root to make a clean Debian root (debootstrap, chroot, mounts)."
+# A fresh machine has no debootstrap: CI installs its own tool, as the project's scripts
+# install everything else.
+if ! command -v debootstrap > /dev/null; then
+  step "apt-get install debootstrap, on this machine, to make the roots"
+  { DEBIAN_FRONTEND=noninteractive apt-get update -q \
+      && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap; } \
+    > /var/tmp/orvex-ci-debootstrap-install.log 2>&1 \
+    || { tail -20 /var/tmp/orvex-ci-debootstrap-install.log >&2; fail "debootstrap could not be installed"; }
+fi
 for tool in debootstrap unshare chroot git tar; do
   command -v "$tool" > /dev/null || fail "$tool is not installed; no clean root can be made."
 done
