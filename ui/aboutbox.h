@@ -34,7 +34,7 @@ private:
     void colourAddressLine();
     void centreOverParent();
 
-    orvex::FrameCentring* centring_ = nullptr; // made at the first opening
+    FrameCentring* centring_ = nullptr; // made at the first opening
 };
 
 } // namespace orvex
