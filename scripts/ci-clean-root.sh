@@ -187,8 +187,8 @@ package_root=$work/package-root
 new_root "$package_root"
 mkdir "$package_root/root/check"
 clone=$build_root/root/orvex
-cp "${debs[0]}" "$clone/tests/packaging/installed-package-check.sh" "$clone/tests/ui/wayland_window.sh" \
-  "$package_root/root/check/"
+cp "${debs[0]}" "$clone/tests/packaging/installed-package-check.sh" "$clone/tests/ui/with-xvfb.sh" \
+  "$clone/tests/ui/wayland_window.sh" "$package_root/root/check/"
 t=$SECONDS
 in_root "$package_root" bash /root/check/installed-package-check.sh "/root/check/$(basename "${debs[0]}")" \
   || fail "the installed package failed its checks"

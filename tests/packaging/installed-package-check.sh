@@ -14,16 +14,7 @@ deb=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 work=$(mktemp -d)
-pids=()
-finish() {
-  # The program first, then its X server.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2> /dev/null || true
-    wait "${pids[i]}" 2> /dev/null || true
-  done
-  rm -rf "$work"
-}
-trap finish EXIT
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 apt_install() { apt-get install -y -q --no-install-recommends "$@" | grep -E "newly installed|^Need to get" || true; }
 
@@ -49,30 +40,30 @@ QT_QPA_PLATFORM=offscreen timeout 3 orvex > "$work/offscreen.log" 2>&1 || status
 [ "$status" -eq 124 ] || { cat "$work/offscreen.log" >&2; fail "orvex ended with status $status offscreen"; }
 echo "== orvex runs headless"
 
+# On an X server (with-xvfb.sh, beside this script) until the program's window is mapped.
+window_maps() {
+  QT_QPA_PLATFORM=xcb orvex 2> "$work/xcb.log" &
+  local app=$! window mapped=
+  for _ in $(seq 100); do
+    window=$(xwininfo -root -tree | grep '"Orvex' || true)
+    if [ -n "$window" ] && xwininfo -id "$(awk '{print $1; exit}' <<< "$window")" \
+         | grep -q "Map State: IsViewable"; then
+      mapped=$window
+      break
+    fi
+    kill -0 "$app" 2> /dev/null || break
+    sleep 0.2
+  done
+  kill "$app" 2> /dev/null || true
+  wait "$app" 2> /dev/null || true
+  [ -n "$mapped" ] || { cat "$work/xcb.log" >&2; return 1; }
+  echo "$mapped"
+}
+export -f window_maps
+export work
 apt_install xvfb xauth x11-utils
-Xvfb -displayfd 3 -nolisten tcp -noreset 3> "$work/display" 2> /dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-display=:$(head -n1 "$work/display")
-DISPLAY=$display QT_QPA_PLATFORM=xcb orvex 2> "$work/xcb.log" &
-pids+=($!)
-mapped=
-for _ in $(seq 100); do
-  window=$(xwininfo -display "$display" -root -tree | grep '"Orvex' || true)
-  if [ -n "$window" ] && xwininfo -display "$display" -id "$(awk '{print $1; exit}' <<< "$window")" \
-       | grep -q "Map State: IsViewable"; then
-    mapped=$window
-    break
-  fi
-  kill -0 "${pids[-1]}" 2> /dev/null || break
-  sleep 0.2
-done
-[ -n "$mapped" ] || { cat "$work/xcb.log" >&2; fail "orvex's window did not appear on Xvfb $display"; }
-echo "$mapped"
+bash "$here/with-xvfb.sh" bash -c window_maps || fail "orvex's window did not appear on Xvfb"
 echo "== orvex's window is mapped on Xvfb"
-for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}"; wait "${pids[i]}" 2> /dev/null || true; done
-pids=()
 
 apt_install qt6-wayland weston
 bash "$here/wayland_window.sh" /usr/bin/orvex
