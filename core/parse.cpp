@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";       // U+00A0
 constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF"; // U+202F
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";          // U+2212, typeset text's minus
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -42,6 +43,27 @@ std::size_t blankBefore(std::string_view s)
     return 0;
 }
 
+// Length of a minus at the front of `s`, or 0: "-" or the minus sign of typeset text.
+std::size_t minusAt(std::string_view s)
+{
+    if (s.starts_with('-'))
+        return 1;
+    return s.starts_with(kMinusSign) ? kMinusSign.size() : 0;
+}
+
+// Copies a sign at s[i] to `o`, "+" dropped where `keepPlus` is false; moves past it.
+void copySign(std::string_view s, std::size_t& i, char*& o, bool keepPlus)
+{
+    if (std::size_t n = minusAt(s.substr(i))) {
+        *o++ = '-';
+        i += n;
+    } else if (i < s.size() && s[i] == '+') {
+        if (keepPlus)
+            *o++ = '+';
+        ++i;
+    }
+}
+
 std::string_view trimmed(std::string_view s)
 {
     while (std::size_t n = blankAt(s))
@@ -71,11 +93,7 @@ std::optional<std::size_t> normalise(std::string_view s, const NumberSymbols& sy
 {
     char* o = out;
     std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-')
-            *o++ = '-';
-        ++i;
-    }
+    copySign(s, i, o, false);
 
     // Integer digits, with grouping symbols only between correctly sized groups.
     int digits = 0;
@@ -114,8 +132,7 @@ std::optional<std::size_t> normalise(std::string_view s, const NumberSymbols& sy
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         *o++ = 'e';
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            *o++ = s[i++];
+        copySign(s, i, o, true);
         const std::size_t start = i;
         while (i < s.size() && isDigit(s[i]))
             *o++ = s[i++];

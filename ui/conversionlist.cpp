@@ -1,6 +1,7 @@
 #include "ui/conversionlist.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -98,11 +99,24 @@ void ConversionList::mouseReleaseEvent(QMouseEvent* event)
         emit popupRequested(event->globalPosition().toPoint());
 }
 
+// Shift+F10 asks for the menu as the Menu key does; the platform turns only the Menu key
+// into a context menu event.
+void ConversionList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        event->accept();
+        emit keyboardPopupRequested(viewport()->mapToGlobal(cursorRect().bottomLeft()));
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
 // The mouse's menu opens on the release of the right button, above; the keyboard's here.
 void ConversionList::contextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() == QContextMenuEvent::Keyboard)
-        emit popupRequested(viewport()->mapToGlobal(cursorRect().bottomLeft()));
+        emit keyboardPopupRequested(viewport()->mapToGlobal(cursorRect().bottomLeft()));
     event->accept();
 }
 

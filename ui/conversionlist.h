@@ -31,12 +31,14 @@ public:
     QString textToPrint() const;
 
 signals:
-    // The right mouse button was released over the list, or the keyboard asked for its
-    // menu (Menu key, Shift+F10): the pop-up menu belongs here.
+    // The right mouse button was released over the list: the pop-up menu belongs here.
     void popupRequested(const QPoint& globalPos);
+    // The keyboard asked for the list's menu (Menu key, Shift+F10), at the text cursor.
+    void keyboardPopupRequested(const QPoint& globalPos);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

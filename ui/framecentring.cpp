@@ -1,8 +1,11 @@
 #include "ui/framecentring.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace orvex {
 
@@ -26,12 +29,18 @@ void FrameCentring::centre()
 }
 
 // The client area goes where the centred frame leaves it: the frame's margins need not be
-// even (a title bar above, a thin border below).
+// even (a title bar above, a thin border below). A window larger than the screen's free
+// area keeps the frame's top-left corner, its title bar and menu, on that area.
 void FrameCentring::place()
 {
     const QMargins margins = window_->windowHandle()->frameMargins();
     QRect frame = window_->geometry().marginsAdded(margins);
     frame.moveCenter(centre_());
+    if (const QScreen* screen = window_->screen()) {
+        const QRect free = screen->availableGeometry();
+        frame.moveTopLeft(
+            QPoint(std::max(frame.left(), free.left()), std::max(frame.top(), free.top())));
+    }
     window_->setGeometry(frame.marginsRemoved(margins));
 }
 

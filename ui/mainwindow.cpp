@@ -5,10 +5,14 @@
 #include "catalogue/catalogue.h"
 #include "ui/aboutbox.h"
 #include "ui/calculator.h"
+#include "ui/controlaccesskeys.h"
 #include "ui/conversionlist.h"
 #include "ui/framecentring.h"
+#include "ui/menubarkeys.h"
 #include "ui/menushortcuts.h"
 #include "ui/messagetitle.h"
+#include "ui/modalkeepskeyboard.h"
+#include "ui/notefont.h"
 #include "ui/printmodule.h"
 
 #include <QActionGroup>
@@ -24,6 +28,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 
 // The pictures live in this static library; the linker keeps them only when asked for.
@@ -45,6 +50,13 @@ NumberSymbols localeSymbols()
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A list after a refill shows its first items, from their start.
+void showFromTheTop(QListWidget* list)
+{
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->minimum());
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->minimum());
 }
 
 QString selectedText(const QListWidget* list)
@@ -88,14 +100,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), symbols_(localeSy
     setWindowIcon(icon);
 
     createActions();
-    // The controls come before the menus: where a caption's access key and a menu
-    // title share a letter ("&From" and "&File"), the first press moves the focus to
-    // the control and a second press opens the menu.
     createControls();
     createMenus();
     connectSignals();
 
-    // The client area keeps its fixed size; the menu bar comes on top of it.
+    // The client area keeps its fixed size, and the window never gets smaller than it
+    // (the controls would be cut off); the menu bar comes on top of it.
+    centralWidget()->setMinimumSize(655, 425);
     resize(655, 425 + menuBar()->sizeHint().height());
 }
 
@@ -177,6 +188,9 @@ void MainWindow::createMenus()
 
     // A command on the menu bar itself, with no drop-down.
     menuBar()->addAction(mnuAbout);
+    // Shared access keys go to the captions' controls; F10 or Alt reaches the menus.
+    new ControlAccessKeysFirst(menuBar());
+    new MenuBarByKeyboard(menuBar());
 
     // The conversion list's pop-up menu: never on the menu bar.
     mnuMCopy = new QMenu(QStringLiteral("q"), this);
@@ -212,8 +226,11 @@ void MainWindow::connectSignals()
     connect(mnuPrintList, &QAction::triggered, this, &MainWindow::printList);
     connect(cmdAddToList, &QPushButton::clicked, this, &MainWindow::cmdAddToListClick);
     connect(txtScratchPad, &ConversionList::popupRequested, this, &MainWindow::txtScratchPadPopup);
+    connect(txtScratchPad, &ConversionList::keyboardPopupRequested, this,
+            &MainWindow::txtScratchPadKeyboardPopup);
     connect(mnuMUCopy, &QAction::triggered, this, &MainWindow::mnuMUCopyClick);
     connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAboutClick);
+    new ModalKeepsKeyboard(this);
     connect(cmdRunCalc, &QPushButton::clicked, this, &MainWindow::cmdRunCalcClick);
 }
 
@@ -237,7 +254,8 @@ void MainWindow::listCategoryClick()
     txtResult->clear();
     // The note's lines are separated by a carriage return alone.
     if (!category->note.empty())
-        Label5->setText(fromUtf8(category->note).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        setNoteText(Label5, fromUtf8(category->note).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                    8.25); // the label's own font size
     listFrom->clear();
     listTo->clear();
     for (const UnitEntry& unit : category->units) {
@@ -245,6 +263,8 @@ void MainWindow::listCategoryClick()
         listFrom->addItem(name);
         listTo->addItem(name);
     }
+    showFromTheTop(listFrom);
+    showFromTheTop(listTo);
 }
 
 // A unit-list click only ever enables Convert; a category change disables it again.
@@ -265,6 +285,7 @@ void MainWindow::cmdConvertClick()
         return;
     }
     txtResult->setText(QString::fromStdString(formatResult(*result, viewMode(), symbols_)));
+    txtResult->setCursorPosition(0); // a result wider than the box shows its magnitude
     if (chkAA->isChecked())
         txtScratchPad->addAtTop(entryText());
 }
@@ -342,6 +363,14 @@ void MainWindow::cmdAddToListClick()
 void MainWindow::txtScratchPadPopup(const QPoint& globalPos)
 {
     mnuMUCopy->setEnabled(txtScratchPad->textCursor().hasSelection());
+    mnuMCopy->exec(globalPos);
+}
+
+// From the keyboard the first enabled item is active at once, so that Enter chooses it.
+void MainWindow::txtScratchPadKeyboardPopup(const QPoint& globalPos)
+{
+    mnuMUCopy->setEnabled(txtScratchPad->textCursor().hasSelection());
+    mnuMCopy->setActiveAction(mnuMUCopy->isEnabled() ? mnuMUCopy : nullptr);
     mnuMCopy->exec(globalPos);
 }
 

@@ -51,6 +51,7 @@ private slots:
 
     void cmdAddToListClick();
     void txtScratchPadPopup(const QPoint& globalPos);
+    void txtScratchPadKeyboardPopup(const QPoint& globalPos);
     void mnuMUCopyClick();
     void mnuAboutClick();
     void cmdRunCalcClick();

@@ -1,6 +1,7 @@
 // The window's controls in their fixed places. Places are written in twips and become
 // device-independent pixels (15 twips a pixel); the controls keep them whatever the
 // window's size.
+#include "ui/choicelist.h"
 #include "ui/conversionlist.h"
 #include "ui/mainwindow.h"
 #include "ui/twips.h"
@@ -58,35 +59,12 @@ QLabel* caption(QWidget* area, const char* name, const QString& text, QWidget* b
     return label;
 }
 
-// A list whose chosen item can only be replaced by another, never taken away: Ctrl+click
-// and Ctrl+Space on the chosen item would otherwise leave none chosen, with the old units,
-// the note and an enabled Convert still showing.
-class ChoiceList : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                         const QEvent* event) const override
-    {
-        const QItemSelectionModel::SelectionFlags command =
-            QListWidget::selectionCommand(index, event);
-        const bool takesAway =
-            command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle
-                                 | QItemSelectionModel::Clear);
-        if (takesAway && (!index.isValid() || selectionModel()->isSelected(index)))
-            return QItemSelectionModel::NoUpdate;
-        return command;
-    }
-};
-
 QListWidget* unitList(QWidget* area, const char* name, const QString& tip, int left, int top,
                       int width, int height)
 {
     auto* list = place(new ChoiceList(area), name, left, top, width, height);
     list->setToolTip(tip);
     list->setAccessibleDescription(tip);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
 }
 
@@ -131,8 +109,8 @@ void MainWindow::createCategoryArea(QWidget* area)
         unitList(area, "listCategory", QStringLiteral("Select a Category"), 1200, 240, 3135, 1020);
     Label3 = caption(area, "Label3", QStringLiteral("&Category"), listCategory, 240, 360, 855, 255);
 
-    // A note line longer than the label wraps rather than being cut: the desktop's sans
-    // serif is wider than the face the label's place was measured for.
+    // The note's font is fitted to its widest line (setNoteText); wrapping is the last resort
+    // for a line that would not fit even then.
     Label5 = place(new QLabel(area), "Label5", 4560, 240, 5055, 975);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label5->setTextFormat(Qt::PlainText);

@@ -26,6 +26,15 @@ inline std::string mirrored(std::string_view text)
     return out;
 }
 
+// `text` with every "-" written as the minus sign of typeset text, U+2212.
+inline std::string withTypesetMinus(std::string_view text)
+{
+    std::string out;
+    for (char c : text)
+        out += c == '-' ? std::string_view("\xE2\x88\x92") : std::string_view(&c, 1);
+    return out;
+}
+
 // Equal down to the sign of zero.
 inline bool sameReading(const std::optional<double>& a, const std::optional<double>& b)
 {

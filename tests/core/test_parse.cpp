@@ -46,6 +46,14 @@ TEST(ParseValue, ReadsWhatAUserTypesOrPastes)
         {"underflow with a capital exponent", "-1E-400", &kEnglish, -0.0},
         {"underflow in grouped digits", "0,000.1e-400", &kEnglish, 0.0},
         {"largest double", "1.7976931348623157e308", &kEnglish, std::numeric_limits<double>::max()},
+        // The minus sign of typeset text (U+2212) reads as "-" wherever a sign may stand.
+        {"typeset minus", "\xE2\x88\x92" "5", &kEnglish, -5.0},
+        {"typeset minus, decimal comma and groups", "\xE2\x88\x92" "1.234,5", &kGerman, -1234.5},
+        {"typeset minus, no-break space groups", "\xE2\x88\x92" "1 234,5", &kFrench, -1234.5},
+        {"typeset minus in the exponent", "2.5e\xE2\x88\x92" "3", &kEnglish, 0.0025},
+        {"typeset minus in both places", "\xE2\x88\x92" "2,5E\xE2\x88\x92" "3", &kGerman, -0.0025},
+        {"typeset minus with blanks around", " \xE2\x88\x92" "7\r\n", &kEnglish, -7.0},
+        {"typeset minus, underflow", "\xE2\x88\x92" "1e-400", &kEnglish, -0.0},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,6 +98,14 @@ TEST(ParseValue, RejectsWhatIsNotANumber)
         {"two lines", "12\n34", &kEnglish},
         {"embedded NUL", std::string_view("12\0" "3", 4), &kEnglish},
         {"blank inside the number", "1 2", &kEnglish},
+        {"typeset minus alone", "\xE2\x88\x92", &kEnglish},
+        {"typeset minus twice", "\xE2\x88\x92\xE2\x88\x92" "5", &kEnglish},
+        {"typeset minus after the digits", "5\xE2\x88\x92", &kGerman},
+        {"typeset minus and hyphen", "\xE2\x88\x92-5", &kEnglish},
+        {"plus after typeset minus", "\xE2\x88\x92+5", &kEnglish},
+        {"typeset minus in the exponent without digits", "1e\xE2\x88\x92", &kEnglish},
+        {"typeset minus cut short", "\xE2\x88" "5", &kEnglish},
+        {"en dash as a sign", "\xE2\x80\x93" "5", &kEnglish},
     };
     for (const RejectCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +161,23 @@ TEST(ParseValue, PlainAndGeneralReadingsAgree)
         const std::optional<double> comma = parseValue(test::mirrored(text), test::kCommaDecimal);
         EXPECT_TRUE(test::sameReading(point, comma)) << "with \".\": " << testing::PrintToString(point)
                                                      << ", with \",\": " << testing::PrintToString(comma);
+    }
+}
+
+// Every text of the agreement table above reads the same with each "-" written as the minus
+// sign of typeset text (U+2212), in both conventions.
+TEST(ParseValue, TypesetMinusReadsAsHyphenMinus)
+{
+    for (const char* text : {"-2.5", "-.5", "-0", "2.54e-02", "-1E-400", "-1e400", "-", "--5", "5-", "-+5",
+                             "1e-", "-1,234.5e-3", "-7"}) {
+        SCOPED_TRACE(text);
+        for (const NumberSymbols* symbols : {&test::kPointDecimal, &test::kCommaDecimal}) {
+            const std::string written = symbols == &test::kPointDecimal ? std::string(text) : test::mirrored(text);
+            const std::optional<double> hyphen = parseValue(written, *symbols);
+            const std::optional<double> typeset = parseValue(test::withTypesetMinus(written), *symbols);
+            EXPECT_TRUE(test::sameReading(hyphen, typeset)) << "with \"-\": " << testing::PrintToString(hyphen)
+                                                            << ", with U+2212: " << testing::PrintToString(typeset);
+        }
     }
 }
 

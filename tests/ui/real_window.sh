@@ -67,9 +67,13 @@ xdotool type --delay 50 '3'                       # the value is selected: typin
 xdotool key Return
 expect_clipboard "3${group}000"
 
-xdotool key alt+f                                 # first press: the "From" list
+xdotool key alt+f                                 # the "From" list, at every press
 sleep 0.2
-xdotool key alt+f                                 # second press: the File menu
+xdotool key alt+f
+sleep 0.2
+xdotool key F10                                   # the menus are one key away
+sleep 0.2
+xdotool key f                                     # the File menu
 sleep 0.3
 xdotool key x                                     # E&xit
 for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done

@@ -12,6 +12,7 @@
 #include "ui/conversionlist.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QWindow>
@@ -153,18 +154,24 @@ QStringList typedTexts()
 }
 
 // What another program puts on the clipboard besides what a user types: spreadsheet
-// cells, lines, blanks, a text longer than the value box holds.
+// cells, lines, blanks, a text longer than the value box holds, typeset minus signs.
 QStringList clipboardTexts()
 {
     QStringList texts;
     texts << "12\r\n" << "12\n" << "\r\n12\r\n" << "1\r\n2" << "12\r\n34\r\n" << " 5 \t\r\n" << "\t3"
           << "\n" << "" << QString("1D5") + QChar(0x2028) << "7\r" << "  4G000  \r\n"
-          << QString(40000, u'1') << "1" + QString(QChar(0xA0)) + "234\r\n" << QString(QChar(0x202F)) + "5";
+          << QString(40000, u'1') << "1" + QString(QChar(0xA0)) + "234\r\n" << QString(QChar(0x202F)) + "5"
+          << QString(QChar(0x2212)) + "5" << "2D5e" + QString(QChar(0x2212)) + "3\r\n"; // typeset minus
     return texts;
 }
 
 const char* const kLists[] = {"listCategory", "listFrom", "listTo"};
-const QStringList kListKeys = {"Up", "Down", "Home", "End", "PageUp", "PageDown", "Ctrl+Space"};
+const QStringList kListKeys = {"Up", "Down", "Home", "End", "PageUp", "PageDown", "Space", "Ctrl+Space"};
+// Access keys of the captions and of Erase; three of them are menu titles' letters too.
+const QString kAccessKeys = "CFTVE";
+// The menus from the keyboard: F10 or Alt tapped, a title's letter, an item's letter.
+const QStringList kMenuKeys = {"F10", "Alt"};
+const char* const kViewLetters = "nws";
 const QStringList kFocusTargets = {"txtValue", "txtResult", "txtScratchPad", "listCategory", "listFrom", "listTo"};
 
 // ---- The random user.
@@ -176,7 +183,7 @@ public:
     QString next(const WindowModel& m)
     {
         const bool units = !m.category.isEmpty();
-        const int roll = pick(100);
+        const int roll = pick(109);
         if (roll < 16)
             return clickItem(m, units);
         if (roll < 18) {
@@ -220,11 +227,17 @@ public:
         }
         if (roll < 95) {
             const int length = pick(5) == 0 ? -1 : pick(60);
-            return line("popup-copy", {}, QStringLiteral("%1 %2").arg(pick(4)).arg(length));
+            const QString how = QStringList{"mouse", "Menu", "Shift+F10"}[pick(3)];
+            return line("popup-copy", {}, QStringLiteral("%1 %2 %3").arg(pick(4)).arg(length).arg(how));
         }
+
         if (roll < 98)
             return "about";
-        return "minimise";
+        if (roll < 100)
+            return "minimise";
+        if (roll < 106)
+            return line("access", {}, QString(kAccessKeys[pick(kAccessKeys.size())]));
+        return line("view-keys", {}, kMenuKeys[pick(2)] + " " + kViewLetters[pick(3)]);
     }
 
 private:
@@ -294,16 +307,67 @@ private:
         return listName == "listCategory" ? categoryNames() : m.units();
     }
 
-    // The category list by its caption's access key, the unit lists by Tab from there: the
-    // access keys of "&From" and "&File" are shared, and which of them a press reaches
-    // depends on the presses before it.
+    // Each list by its caption's access key, which reaches the list at every press, also
+    // where a menu title shares the letter ("&From" and "&File").
     void focusList(QListWidget* l)
     {
         if (QApplication::focusWidget() == l)
             return;
-        QTest::keyClick(&s.window, Qt::Key_C, Qt::AltModifier);
-        for (int tab = 0; tab < 2 && QApplication::focusWidget() && QApplication::focusWidget() != l; ++tab)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const Qt::Key key = l == s.listCategory ? Qt::Key_C : l == s.listFrom ? Qt::Key_F : Qt::Key_T;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &s.window, key, Qt::AltModifier);
+    }
+
+    // Alt with a caption's or Erase's letter: the focus goes to that control every time, a
+    // disabled one leaves it where it was, and no menu opens. Nothing else changes.
+    QString accessKey(const Action& a)
+    {
+        static const QHash<QString, QString> controls = {
+            {"C", "listCategory"}, {"F", "listFrom"}, {"T", "listTo"}, {"V", "txtValue"}, {"E", "cmdErase"}};
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(before ? before : &s.window, Qt::Key(a.arg[0].unicode()), Qt::AltModifier);
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            const QString name = popup->objectName();
+            popup->close();
+            return QStringLiteral("Alt+%1 opened the menu %2").arg(a.arg, name);
+        }
+        QWidget* control = s.find<QWidget>(qPrintable(controls.value(a.arg)));
+        const QWidget* expected = control->isEnabled() ? control : before;
+        QWidget* now = QApplication::focusWidget();
+        if (now != expected)
+            return QStringLiteral("Alt+%1 put the focus in %2, not %3")
+                .arg(a.arg, now ? now->objectName() : "no control", expected ? expected->objectName() : "no control");
+        return {};
+    }
+
+    // F10, or Alt tapped and released: the menu bar in keyboard mode with File highlighted;
+    // then V opens the View menu and an item's letter chooses the mode.
+    QString viewByKeys(const Action& a)
+    {
+        const QStringList keys = a.arg.split(u' ');
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &s.window;
+        if (keys[0] == "F10") {
+            QTest::keyClick(target, Qt::Key_F10);
+        } else {
+            QTest::keyPress(target, Qt::Key_Alt);
+            QTest::keyRelease(target, Qt::Key_Alt);
+        }
+        QMenuBar* bar = s.window.menuBar();
+        if (QApplication::activePopupWidget())
+            return keys[0] + " opened a menu at once";
+        QAction* file = s.find<QMenu>("mnuFile")->menuAction();
+        if (bar->activeAction() != file)
+            return QStringLiteral("%1: the menu bar highlights %2, not File")
+                .arg(keys[0], bar->activeAction() ? bar->activeAction()->text() : "no title");
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : bar, Qt::Key_V);
+        QMenu* view = s.find<QMenu>("mnuView");
+        if (!QTest::qWaitFor([&] { return view->isVisible(); }, 2000))
+            return keys[0] + ", V: the View menu did not open";
+        const QString modes = kViewLetters;
+        QTest::keyClick(view, Qt::Key(keys[1].toUpper()[0].unicode()));
+        if (!QTest::qWaitFor([&] { return !view->isVisible(); }, 2000))
+            return keys[0] + ", V: the View menu stayed open";
+        m.mode = orvex::ViewMode(modes.indexOf(keys[1]));
+        return backActive();
     }
 
     void focus(const QString& target)
@@ -427,6 +491,10 @@ private:
             return popupCopy(a);
         if (a.verb == "about")
             return about();
+        if (a.verb == "access")
+            return accessKey(a);
+        if (a.verb == "view-keys")
+            return viewByKeys(a);
         if (a.verb == "minimise") {
             s.window.showMinimized();
             if (!QTest::qWaitFor([&] { return s.window.isMinimized(); }, 2000))
@@ -495,6 +563,10 @@ private:
             QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier);
             lastLetter.start();
             target = old;
+        } else if (a.arg == "Space") {
+            QTest::keyClick(l, Qt::Key_Space); // chooses the item under the focus frame
+            lastLetter.start();
+            target = old;
         } else if (a.arg.size() == 1) {
             QTest::keyClick(l, a.arg[0].toLatin1());
             lastLetter.start();
@@ -513,6 +585,16 @@ private:
             const int now = l->currentRow();
             const int from = std::max(old, 0);
             int expected = -1;
+            // With nothing chosen, the first key chooses as from before the first item,
+            // wherever the focus frame stands.
+            if (selectedInModel(a.target).isEmpty()) {
+                target = a.arg == "End" || a.arg == "PageDown" ? n - 1 : 0;
+                if (now != target)
+                    return QStringLiteral("%1 %2 with nothing chosen went to row %3, not %4")
+                        .arg(a.target, a.arg).arg(now).arg(target);
+                choose(a.target, items.value(target));
+                return {};
+            }
             if (a.arg == "Home")
                 expected = 0;
             else if (a.arg == "End")
@@ -563,6 +645,9 @@ private:
         const QStringList args = a.arg.split(u' ');
         const int lineNo = args.value(0).toInt();
         const int length = args.value(1).toInt();
+        const QString how = args.value(2, "mouse"); // or the Menu key, or Shift+F10
+        const bool byKeyboard = how != "mouse";
+        QAction* active = nullptr;
         const QString doc = QString(m.list).replace("\r\n", "\n");
         const QStringList blocks = doc.split(u'\n');
         const int startLine = std::min<int>(lineNo, blocks.size() - 1);
@@ -596,13 +681,25 @@ private:
             menuName = menu->objectName();
             QAction* copy = menu->actions().value(0);
             enabled = copy && copy->isEnabled();
-            if (enabled)
+            active = menu->activeAction();
+            if (enabled && byKeyboard)
+                QTest::keyClick(menu, Qt::Key_Return); // the active item, if any
+            else if (enabled)
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
             if (menu->isVisible())
                 QTest::keyClick(menu, Qt::Key_Escape);
         });
         poll.start();
-        QTest::mouseClick(s.txtScratchPad->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+        // The Menu key reaches the focused control as the platform turns it: a request for
+        // its menu. Shift+F10 is a plain key, read by the control itself.
+        if (how == "Menu") {
+            const QPoint at = s.txtScratchPad->cursorRect().center();
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, s.txtScratchPad->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
+        } else if (how == "Shift+F10")
+            QTest::keyClick(s.window.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        else
+            QTest::mouseClick(s.txtScratchPad->viewport(), Qt::RightButton, {}, QPoint(20, 10));
         const bool closed = QTest::qWaitFor([&] { return opened && !QApplication::activePopupWidget(); }, 2000);
         poll.stop();
         if (!opened || menuName != "mnuMCopy")
@@ -611,6 +708,10 @@ private:
             return "the pop-up menu stayed open";
         if (enabled != !selected.isEmpty())
             return QStringLiteral("pop-up Copy enabled: expected %1, got %2").arg(!selected.isEmpty()).arg(enabled);
+        // From the keyboard the enabled Copy is active at once, so that Enter copies.
+        if (byKeyboard && (active != nullptr) != enabled)
+            return QStringLiteral("pop-up by %1: Copy %2, but %3 active").arg(how, enabled ? "enabled" : "disabled",
+                                                                             active ? active->text() : "no item");
         if (!selected.isEmpty())
             m.clipboard = QString(selected).replace("\n", "\r\n");
         return backActive();
@@ -872,6 +973,41 @@ private slots:
             << "point" << QStringList{"popup-copy 3 -1", "convert-alt-o"};
         QTest::newRow("Alt+O in the value box with only the source unit chosen")
             << "point" << QStringList{"click listCategory Speed", "click listFrom Knots", "type 3", "convert-alt-o"};
+        // A caption's access key reaches its control at every press, also where a menu title
+        // shares the letter; the menus are reached by F10 or Alt.
+        for (const char* key : {"F", "E", "V"})
+            QTest::addRow("Alt+%s pressed twice", key)
+                << "point" << QStringList{"click listCategory Length", QString("access ") + key, QString("access ") + key};
+        QTest::newRow("Alt+V twice around a conversion")
+            << "comma" << QStringList{"click listCategory Length", "click listFrom Feet", "click listTo Inches", "access V",
+                                      "type 7", "enter", "access V", "type 9", "enter"};
+        QTest::newRow("Alt+F twice before a category") << "point" << QStringList{"access F", "access F"};
+        for (const char* key : {"F10", "Alt"}) {
+            const QString keys = QString("view-keys %1 s").arg(key);
+            QTest::addRow("%s, then V and S", key) << "point" << QStringList{keys};
+            // A click on About leaves its title current on the bar.
+            QTest::addRow("%s, then V and S, after About", key) << "point" << QStringList{"about", keys};
+        }
+        // The first key in a list with nothing chosen chooses, as from before the first item.
+        for (const char* key : {"Down", "Up", "Home", "End", "PageUp", "PageDown", "Space"}) {
+            QTest::addRow("%s in the category list at start", key) << "point" << QStringList{QString("key listCategory ") + key};
+            QTest::addRow("%s in the fresh source list", key)
+                << "comma" << QStringList{"click listCategory Computer Memory", QString("key listFrom ") + key};
+        }
+        QTest::newRow("Home in the target list after another category")
+            << "point" << QStringList{"click listCategory Length", "click listTo Yards", "click listCategory Luminance",
+                                      "key listTo Home"};
+        // The pop-up from the keyboard, its Copy active at once.
+        for (const char* key : {"Menu", "Shift+F10"}) {
+            QTest::addRow("%s over a selection, then Enter", key)
+                << "point" << QStringList{"click listCategory Length", "click listFrom Kilometers", "click listTo Meters",
+                                          "replace 1", "enter", QString("popup-copy 0 5 ") + key};
+            QTest::addRow("%s with nothing selected", key) << "point" << QStringList{QString("popup-copy 0 0 ") + key};
+        }
+        // The typeset minus sign, pasted, reads as "-".
+        QTest::newRow("typeset minus pasted, decimal comma")
+            << "comma" << QStringList{"click listCategory Length", "click listFrom Kilometers", "click listTo Meters",
+                                      "outside-copy \\u22125", "paste-button", "convert-click"};
     }
 
     void regressions()

@@ -3,6 +3,7 @@
 // palette's button face, the About box's address line readable.
 #include "session.h"
 
+#include "catalogue/catalogue.h"
 #include "ui/aboutbox.h"
 #include "ui/contrast.h"
 
@@ -87,6 +88,23 @@ TextRoom textRoom(const QWidget* w)
     return {room, fm.boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text())};
 }
 
+// The colour that fills most of the item's row as the list draws it: its selection.
+QColor rowColour(QListWidget* list, const QString& item)
+{
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect row = list->visualItemRect(list->findItems(item, Qt::MatchExactly).first());
+    const qreal ratio = image.devicePixelRatio();
+    QHash<QRgb, int> count;
+    for (int x = int(row.left() * ratio); x < int((row.right() + 1) * ratio); ++x)
+        for (int y = int(row.top() * ratio); y < int((row.bottom() + 1) * ratio); ++y)
+            ++count[image.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > count.value(most))
+            most = it.key();
+    return QColor::fromRgb(most);
+}
+
 } // namespace
 
 class TstWindowScaling : public QObject {
@@ -105,6 +123,11 @@ private slots:
     void resultBoxInButtonFace();
     void addressLineReadable_data();
     void addressLineReadable();
+    void placedWithItsCornerOnTheScreen();
+    void unfocusedSelectionStandsApart_data();
+    void unfocusedSelectionStandsApart();
+    void noteLinesStayWhole_data();
+    void noteLinesStayWhole();
 
 private:
     QPalette light_;
@@ -276,6 +299,85 @@ void TstWindowScaling::addressLineReadable()
     const double ratio = orvex::contrast(address, background);
     QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 on %2: contrast %3").arg(address.name(), background.name())
                                           .arg(ratio)));
+}
+
+// However large the window is against the screen, its frame's top-left corner (the title
+// bar with its buttons, the menu bar) is on the screen's free area.
+void TstWindowScaling::placedWithItsCornerOnTheScreen()
+{
+    Session s;
+    QVERIFY(s.ready());
+    const QRect free = s.window.screen()->availableGeometry();
+    const QRect frame = s.window.frameGeometry();
+    QVERIFY2(free.contains(frame.topLeft()),
+             qPrintable(QString("frame at %1,%2 (%3), free area %4,%5 (%6)")
+                            .arg(frame.x()).arg(frame.y()).arg(size(frame.size()))
+                            .arg(free.x()).arg(free.y()).arg(size(free.size()))));
+}
+
+void TstWindowScaling::unfocusedSelectionStandsApart_data()
+{
+    resultBoxInButtonFace_data();
+}
+
+// With a unit chosen in both lists, the list with the focus draws its selection in another
+// colour than the list without it, and the chosen unit's name reads well on either.
+void TstWindowScaling::unfocusedSelectionStandsApart()
+{
+    QFETCH(Theme, theme);
+    const Themed themed(theme);
+    Session s;
+    QVERIFY(s.ready());
+    themed.windowOpen();
+    QTRY_COMPARE(s.window.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    clickItem(s.listCategory, "Length");
+    clickItem(s.listFrom, "Meters");
+    clickItem(s.listTo, "Feet");
+    for (QListWidget* focused : {s.listFrom, s.listTo}) {
+        QListWidget* other = focused == s.listFrom ? s.listTo : s.listFrom;
+        focused->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        const QColor on = rowColour(focused, focused == s.listFrom ? "Meters" : "Feet");
+        const QColor off = rowColour(other, other == s.listFrom ? "Meters" : "Feet");
+        const double apart = orvex::contrast(on, off);
+        QVERIFY2(apart >= 1.5, qPrintable(QString("focused %1, unfocused %2: contrast %3")
+                                              .arg(on.name(), off.name()).arg(apart)));
+        const QColor text = other->palette().color(QPalette::Inactive, QPalette::HighlightedText);
+        const double readable = orvex::contrast(text, off);
+        QVERIFY2(readable >= 4.5, qPrintable(QString("%1 on %2: contrast %3").arg(text.name(), off.name())
+                                                 .arg(readable)));
+    }
+}
+
+void TstWindowScaling::noteLinesStayWhole_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::newRow("Weight") << "Weight";
+    QTest::newRow("Computer Memory") << "Computer Memory";
+}
+
+// Each line of the note on one line of Label5, whatever the desktop's sans serif: the
+// label's text is the note itself, every line fits the label's width, all lines its height.
+void TstWindowScaling::noteLinesStayWhole()
+{
+    QFETCH(QString, category);
+    Session s;
+    QVERIFY(s.ready());
+    clickItem(s.listCategory, category);
+    const orvex::Category* c = orvex::findCategory(category.toStdString());
+    const QString note = QString::fromUtf8(c->note.data(), qsizetype(c->note.size())).replace(u'\r', u'\n');
+    QCOMPARE(s.Label5->text(), note);
+    const QFontMetricsF fm(s.Label5->font());
+    const QRectF room = s.Label5->contentsRect();
+    qInfo("%s, %.2f pt", qPrintable(QFontInfo(s.Label5->font()).family()), s.Label5->font().pointSizeF());
+    const QStringList lines = note.split(u'\n');
+    for (const QString& line : lines)
+        QVERIFY2(fm.horizontalAdvance(line) <= room.width(),
+                 qPrintable(QString("\"%1\" needs %2 px, the label has %3").arg(line).arg(fm.horizontalAdvance(line))
+                                .arg(room.width())));
+    QVERIFY2(fm.lineSpacing() * lines.size() <= room.height(),
+             qPrintable(QString("%1 lines need %2 px, the label has %3").arg(lines.size())
+                            .arg(fm.lineSpacing() * lines.size()).arg(room.height())));
 }
 
 QTEST_MAIN(TstWindowScaling)

@@ -1,0 +1,33 @@
+#include "ui/modalkeepskeyboard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace orvex {
+
+ModalKeepsKeyboard::ModalKeepsKeyboard(QWidget* window) : QObject(window)
+{
+    window->installEventFilter(this);
+}
+
+bool ModalKeepsKeyboard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != watched && modal->isVisible()) {
+            // After the activation has been handled: the box asks the window manager in turn.
+            QTimer::singleShot(0, modal, [box = QPointer<QWidget>(modal)] {
+                if (box && box->isVisible()) {
+                    box->raise();
+                    box->activateWindow();
+                }
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace orvex
