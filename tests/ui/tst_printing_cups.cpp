@@ -12,7 +12,6 @@
 #include "tests/ui/printing_test.h"
 #include "tests/ui/session.h"
 
-#include <QMenuBar>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextEdit>
@@ -127,13 +126,9 @@ private slots:
 
         const QStringList before = m_queue.jobs();
         ModalCatcher catcher;
-        QMenuBar* bar = s.window.menuBar();
-        auto* mnuFile = s.find<QMenu>("mnuFile");
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(mnuFile->menuAction()).center());
-        QTRY_VERIFY(mnuFile->isVisible());
-        auto* mnuPrintList = s.find<QAction>("mnuPrintList");
-        QTest::mouseClick(mnuFile, Qt::LeftButton, {}, mnuFile->actionGeometry(mnuPrintList).center());
-        QTRY_VERIFY(!mnuFile->isVisible());
+        QCOMPARE(orvex::test::chooseFromMenuBar(s, s.find<QMenu>("mnuFile"),
+                                                s.find<QAction>("mnuPrintList")),
+                 QString());
 
         const QStringList fresh = m_queue.newJobs(before, 1);
         QCOMPARE(catcher.boxes.size(), 0);
