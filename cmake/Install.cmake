@@ -9,6 +9,16 @@ install(TARGETS orvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The printing module, loaded the first time the user prints; the program finds
 # it by its place relative to the program (ui/CMakeLists.txt).
 install(TARGETS orvex_printing LIBRARY DESTINATION ${ORVEX_PRINT_MODULE_DIR})
+# Where the installation is stripped (the package's is), the two lose their .comment
+# section too, as Debian's own packages do (dh_strip): it names only the compiler.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(file ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:orvex>
+                 ${ORVEX_PRINT_MODULE_DIR}/$<TARGET_FILE_NAME:orvex_printing>)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 install(FILES ${PROJECT_SOURCE_DIR}/data/${ORVEX_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${ORVEX_APP_ID}.metainfo.xml

@@ -85,12 +85,10 @@ base_tar() {
   echo "$base"
 }
 
-mounts=()
-mount_in() { # mount_in TARGET MOUNT-ARGS...
+mount_in_root() { # mount_in_root TARGET MOUNT-ARGS...
   local target=$1
   shift
   mount "$@" "$target"
-  mounts+=("$target")
 }
 
 # new_root DIR RELEASE: a fresh root of that release from its base, with this machine's
@@ -111,15 +109,15 @@ new_root() {
     fi
   } > "$root/etc/apt/sources.list.d/debian.sources"
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-  mount_in "$root/proc" -t proc proc
-  mount_in "$root/sys" -t sysfs -o ro sysfs
-  mount_in "$root/dev" --bind /dev
-  mount_in "$root/dev/pts" -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts
-  mount_in "$root/dev/ptmx" --bind "$root/dev/pts/ptmx"
-  mount_in "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev shm
+  mount_in_root "$root/proc" -t proc proc
+  mount_in_root "$root/sys" -t sysfs -o ro sysfs
+  mount_in_root "$root/dev" --bind /dev
+  mount_in_root "$root/dev/pts" -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts
+  mount_in_root "$root/dev/ptmx" --bind "$root/dev/pts/ptmx"
+  mount_in_root "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev shm
   # apt's downloads are shared between runs, each release's in a folder of its own.
   mkdir -p "$cache/archives/$release/partial"
-  mount_in "$root/var/cache/apt/archives" --bind "$cache/archives/$release"
+  mount_in_root "$root/var/cache/apt/archives" --bind "$cache/archives/$release"
   chroot "$root" chown _apt:root /var/cache/apt/archives/partial
 }
 
@@ -178,33 +176,49 @@ check_package() {
     || fail "the installed package failed its checks on $release"
 }
 
+# release_flow RELEASE: the suite with this release's stages in a fresh root, the package
+# made there, and the package installed and checked in a second fresh root.
+release_flow() {
+  local release=$1
+  step "$release: a fresh clone of $commit and ORVEX_TEST_STAGES='${stages[$release]}' bash scripts/test"
+  timed "$release: bash scripts/test" test_release "$release"
+  timed "$release: package" package_release "$release"
+  step "$release: apt-get install the package into a fresh root, start, Wayland, purge"
+  timed "$release: installed package" check_package "$release"
+}
+
 # Everything in the run's own mount namespace: the mounts of the roots exist only there and
-# vanish with it, whatever way it ends.
+# vanish with it, whatever way it ends. The releases go side by side: much of each is
+# waiting (downloads, X and Wayland round trips, a test's polls), which the other's work
+# fills. Each in a process of its own, so that its first failure ends it.
 in_namespace() {
   trap finish EXIT
-  local release
+  local release status=0
   for release in "${releases[@]}"; do
-    step "$release: a fresh clone of $commit and ORVEX_TEST_STAGES='${stages[$release]}' bash scripts/test"
-    timed "$release: bash scripts/test" test_release "$release"
-    timed "$release: package" package_release "$release"
+    { bash -c 'source "$1" && release_flow "$2"' bash "$self" "$release" \
+        && echo passed > "$work/result-$release" || echo FAILED > "$work/result-$release"; } 2>&1 \
+      | sed -u "s/^/$release | /" &
   done
+  wait
   for release in "${releases[@]}"; do
-    step "$release: apt-get install the package into a fresh root, start, Wayland, purge"
-    timed "$release: installed package" check_package "$release"
+    echo "== $release: $(cat "$work/result-$release")"
+    [ "$(cat "$work/result-$release")" = passed ] || status=1
   done
+  return "$status"
 }
 
 finish() {
   # The processes started in the roots first (a daemon may outlive its test), then the
-  # mounts, innermost first.
-  local p root i
+  # mounts below the work folder, innermost first.
+  local p root mountpoint
   for p in /proc/[0-9]*; do
     root=$(readlink "$p/root" 2> /dev/null) || continue
     case $root in "$work"/*) kill -9 "${p#/proc/}" 2> /dev/null || true ;; esac
   done
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-    umount "${mounts[i]}" 2> /dev/null || umount -l "${mounts[i]}" || true
-  done
+  awk -v under="$work/" 'index($5, under) == 1 { print $5 }' /proc/self/mountinfo | sort -r \
+    | while read -r mountpoint; do
+      umount "$mountpoint" 2> /dev/null || umount -l "$mountpoint" || true
+    done
 }
 
 main() {

@@ -67,10 +67,20 @@ foreach(file usr/bin/orvex usr/${MODULEDIR}/printing.so usr/share/applications/$
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/lintian.cmake)
 check_lintian(${debs})
-# hardening-check fails on any protection that the binary lacks (PIE, stack protector,
-# fortify, relro, bindnow, and where the release has them control flow and stack clash).
+# hardening-check of this release, line by line: every protection there ("yes") or not
+# called for ("unknown": no function that fortify guards, no frame that stack clash
+# protection must probe; a shared library is no PIE). Two lines are left aside: "Branch
+# Protection" is arm64's, and "Control flow integrity" no program linked on Debian has,
+# as the C library's start files (Scrt1.o, crti.o) carry no IBT/SHSTK mark; the
+# release's -fcf-protection is passed all the same (cmake/Hardening.cmake).
 foreach(binary usr/bin/orvex usr/${MODULEDIR}/printing.so)
-  run_step(hardening hardening-check ${OUT}/root/${binary})
-  message(STATUS "${hardening}")
+  execute_process(COMMAND hardening-check ${OUT}/root/${binary}
+    OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  string(REGEX MATCHALL "\n [^:\n]+: no[^\n]*" missing "${report}")
+  list(FILTER missing EXCLUDE REGEX "Control flow integrity|Branch Protection|shared library \\(ignored\\)")
+  if(missing OR NOT report MATCHES "Stack protected: yes")
+    message(FATAL_ERROR "hardening-check: ${binary} lacks:${missing}\n${report}")
+  endif()
+  message(STATUS "${report}")
 endforeach()
 message(STATUS "${debs}: Depends: ${depends}")
