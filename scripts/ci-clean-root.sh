@@ -42,7 +42,7 @@ timed() {
 # The URI of this machine's apt source for SUITE, from apt's own list of what it fetches.
 apt_uri() {
   apt-get indextargets --no-release-info --format '$(REPO_URI)' 'Identifier: Packages' \
-    "Release: $1" | head -n1
+    "Release: $1" | awk 'NR == 1'
 }
 
 preflight() {
