@@ -27,9 +27,10 @@ clang_runtime() {
   if installed clang; then
     depends=$(dpkg-query -W -f='${Depends}' clang)
   else
-    depends=$(apt-cache show --no-all-versions clang 2> /dev/null | sed -n 's/^Depends: //p')
+    depends=$(apt-cache show --no-all-versions clang 2> /dev/null | sed -n 's/^Depends: //p') || true
   fi
-  grep -oE 'clang-[0-9]+' <<< "$depends" | head -n1 | sed 's/^clang-/libclang-rt-/; s/$/-dev/'
+  # Empty when the lists do not know clang (yet).
+  sed -nE 's/.*\bclang-([0-9]+)\b.*/libclang-rt-\1-dev/p' <<< "$depends" | head -n1
 }
 
 missing() {
@@ -47,7 +48,7 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -q
-[ -n "$runtime" ] || runtime=$(clang_runtime)
+runtime=$(clang_runtime) # the package lists may have been old, or missing
 [ -n "$runtime" ] || { echo "install-deps: this release's clang names no clang-N; its runtime is unknown" >&2; exit 1; }
 mapfile -t wanted < <(missing "$runtime")
 
