@@ -200,7 +200,9 @@ in_namespace() {
       | sed -u "s/^/$release | /" &
   done
   wait
+  # Each release's verdict, under CTest's own closing lines of its runs.
   for release in "${releases[@]}"; do
+    grep -E "^[0-9]+% tests passed" "$work/test-$release.log" 2> /dev/null || true
     echo "== $release: $(cat "$work/result-$release")"
     [ "$(cat "$work/result-$release")" = passed ] || status=1
   done
