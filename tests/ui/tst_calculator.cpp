@@ -98,10 +98,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("interpreter");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("interpreter missing") << QByteArray("/nonexistent/interpreter")
-                                             << "No such file or directory";
-        QTest::newRow("interpreter not executable") << QByteArray("/etc/passwd")
-                                                    << "Permission denied";
+        QTest::newRow("interpreter missing")
+            << QByteArray("/nonexistent/interpreter") << "No such file or directory";
+        QTest::newRow("interpreter not executable")
+            << QByteArray("/etc/passwd") << "Permission denied";
     }
 
     void refusedStartIsReported()

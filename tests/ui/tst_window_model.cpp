@@ -331,7 +331,8 @@ private:
     // Opens a menu of the menu bar with the mouse and clicks one of its items.
     QString menuCommand(const char* menuName, const char* actionName)
     {
-        const QString trouble = chooseFromMenuBar(s, s.find<QMenu>(menuName), s.find<QAction>(actionName));
+        const QString trouble =
+            chooseFromMenuBar(s, s.find<QMenu>(menuName), s.find<QAction>(actionName));
         return trouble.isEmpty() ? backActive() : trouble;
     }
 
