@@ -9,13 +9,51 @@ install(TARGETS orvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The printing module, loaded the first time the user prints; the program finds
 # it by its place relative to the program (ui/CMakeLists.txt).
 install(TARGETS orvex_printing LIBRARY DESTINATION ${ORVEX_PRINT_MODULE_DIR})
+# Where the installation is stripped (the package's is), the two lose their .comment
+# section too, as Debian's own packages do (dh_strip): it names only the compiler.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(file ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:orvex>
+                 ${ORVEX_PRINT_MODULE_DIR}/$<TARGET_FILE_NAME:orvex_printing>)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 install(FILES ${PROJECT_SOURCE_DIR}/data/${ORVEX_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${ORVEX_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The licence travels with every copy, where Debian looks for it.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvex RENAME copyright)
+# The licence travels with every copy, where Debian looks for it, in Debian's
+# machine-readable copyright format. Made from LICENSE: its paragraphs become the
+# indented licence text, blank lines written as " .".
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright_holder REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright \\(c\\) " "" copyright_holder "${copyright_holder}")
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence_text)
+string(FIND "${licence_text}" "Permission" start)
+string(SUBSTRING "${licence_text}" ${start} -1 licence_text)
+string(STRIP "${licence_text}" licence_text)
+string(REGEX REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
+string(REGEX REPLACE "\n" "\n " licence_text "${licence_text}")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/copyright CONTENT
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Orvex
+
+Files: *
+Copyright: ${copyright_holder}
+License: Expat
+ ${licence_text}
+")
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvex)
+
+# gzip -9n: compressed as Debian wants its documentation, with no name or time in the
+# header, so the same text gives the same file.
+function(orvex_gzip source output)
+  execute_process(COMMAND gzip -9nc ${source} OUTPUT_FILE ${output} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+# The manual page.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/orvex.1)
+orvex_gzip(${PROJECT_SOURCE_DIR}/data/orvex.1 ${PROJECT_BINARY_DIR}/orvex.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/orvex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The window's own pictures serve the small sizes and the scalable icon; the
 # larger ones in data/icons were rendered once from the same drawing
@@ -50,8 +88,34 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The release of Debian that builds the package is part of its version (1.0-1~deb12,
+# 1.0-1~deb13), so apt orders the packages of two releases and an upgrade takes the
+# newer; each depends on what its release ships.
+cmake_host_system_information(RESULT os_id QUERY DISTRIB_ID)
+cmake_host_system_information(RESULT os_version QUERY DISTRIB_VERSION_ID)
+cmake_host_system_information(RESULT os_codename QUERY DISTRIB_VERSION_CODENAME)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+if(os_id STREQUAL "debian" AND os_version MATCHES "^[0-9]+$")
+  string(APPEND CPACK_DEBIAN_PACKAGE_RELEASE "~deb${os_version}")
+endif()
+if(NOT os_codename)
+  set(os_codename unstable)
+endif()
+set(ORVEX_DEB_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE} CACHE INTERNAL "")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Orvex developers <developers@orvex.invalid>")
+# Debian's changelog of the package, in the package only: one entry, for this version.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/changelog.Debian CONTENT
+"orvex (${ORVEX_DEB_VERSION}) ${os_codename}; urgency=medium
+
+  * First release.
+
+ -- ${CPACK_DEBIAN_PACKAGE_MAINTAINER}  Tue, 15 Dec 2026 00:00:00 +0000
+")
+orvex_gzip(${PROJECT_BINARY_DIR}/changelog.Debian ${PROJECT_BINARY_DIR}/changelog.Debian.gz)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.Debian.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvex COMPONENT debian EXCLUDE_FROM_ALL)
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/" "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,154 +1,123 @@
 #!/usr/bin/env bash
-# Runs the README's test command as a new user would, on a fresh minimal Debian 12: a
-# debootstrap minbase root with nothing but the base system, a fresh clone of the commit
-# under test, root, no display, no input. The project's own scripts install everything
-# the tests use. Then the Debian package built there is installed with apt-get into a
-# second fresh root and checked there: it starts, its window maps on X11 and on Wayland,
-# and purging it leaves none of its files.
+# Runs the README's test command as a new user would, on fresh minimal Debian 12 and
+# Debian 13 roots: debootstrap minbase roots with nothing but the base system, a fresh clone
+# of the commit under test, root, no display, no input. The project's own scripts install
+# everything the tests use. The Debian package built in each is then installed with apt-get
+# into a second fresh root of the same release and checked there: it starts, its window
+# maps on X11 and on Wayland, and purging it leaves none of its files.
 #
-# Reused between runs, outside any clone: a tarball of the bare base root (renewed after
-# a week) and apt's downloaded .deb files, in $ORVEX_CI_CACHE (/var/cache/orvex-ci).
-# Never reused: the build, the installed packages, any test state.
+# The suite runs on both releases. The fuzz targets and the sanitizer suite run on one
+# each, to keep a whole run within its time (the README says which and why): CI asks
+# scripts/test for them through ORVEX_TEST_STAGES.
 #
-# Needs root, unshare and the Debian mirror this machine's apt uses; debootstrap it
-# installs when missing. Where one is missing it fails and says so; it never runs the
-# tests on this machine instead.
+# Reused between runs, outside any clone: a tarball of each bare base root (renewed after a
+# week) and apt's downloaded .deb files, in $ORVEX_CI_CACHE (/var/cache/orvex-ci). Never
+# reused: the builds, the installed packages, any test state.
+#
+# Needs root, unshare and the Debian mirror this machine's apt uses (the same mirror serves
+# both releases); debootstrap it installs when missing. Where one is missing it fails and
+# says so; it never runs the tests on this machine instead.
+#
+# Sourced (not run), it defines new_root and in_root for other steps that need a fresh root.
 set -euo pipefail
+shopt -s inherit_errexit
 
-src=$(cd "$(dirname "$0")/.." && pwd)
+self=$(realpath "${BASH_SOURCE[0]}")
+src=$(cd "$(dirname "$self")/.." && pwd)
 cache=${ORVEX_CI_CACHE:-/var/cache/orvex-ci}
-suite=bookworm
-started=$SECONDS
+# Release and what scripts/test runs there, beyond the suite.
+releases=(bookworm trixie)
+declare -A stages=([bookworm]="fuzz suite" [trixie]="sanitizers suite")
 
 fail() { echo "ci-clean-root: $*" >&2; exit 1; }
 step() { echo "== $*"; }
-
-# The first URI of an enabled deb source for SUITE, in deb822 (*.sources) or one-line
-# (*.list) form.
-mirror_for() {
-  local wanted=$1 f
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] || continue
-    awk -v wanted="$wanted" '
-      BEGIN { RS = ""; FS = "\n" }
-      {
-        uris = ""; suites = ""; types = ""; enabled = 1
-        for (i = 1; i <= NF; i++) {
-          line = $i
-          if (line ~ /^#/) continue
-          if (line ~ /^URIs:/) { sub(/^URIs:[ \t]*/, "", line); uris = line }
-          else if (line ~ /^Suites:/) { sub(/^Suites:/, "", line); suites = line " " }
-          else if (line ~ /^Types:/) { sub(/^Types:/, "", line); types = line " " }
-          else if (line ~ /^Enabled:[ \t]*no/) enabled = 0
-        }
-        if (enabled && types ~ /[ \t]deb[ \t]/ && suites ~ ("[ \t]" wanted "[ \t]")) {
-          split(uris, u, /[ \t]+/); print u[1]; exit
-        }
-      }' "$f"
-  done
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -e "$f" ] || continue
-    sed -E 's/\[[^]]*\]//' "$f" | awk -v wanted="$wanted" '$1 == "deb" && $3 == wanted { print $2; exit }'
-  done
+# timed NAME COMMAND...: runs it and says how long it took (a failure ends the run).
+timed() {
+  local name=$1 t=$SECONDS
+  shift
+  "$@"
+  echo "== $name: $((SECONDS - t)) s"
 }
 
-[ "$(id -u)" -eq 0 ] || fail "needs root to make a clean Debian root (debootstrap, chroot, mounts)."
-# A fresh machine has no debootstrap: CI installs its own tool, as the project's scripts
-# install everything else.
-if ! command -v debootstrap > /dev/null; then
-  step "apt-get install debootstrap, on this machine, to make the roots"
-  { DEBIAN_FRONTEND=noninteractive apt-get update -q \
+# The URI of this machine's apt source for SUITE, from apt's own list of what it fetches.
+apt_uri() {
+  apt-get indextargets --no-release-info --format '$(REPO_URI)' 'Identifier: Packages' \
+    "Release: $1" | awk 'NR == 1'
+}
+
+preflight() {
+  [ "$(id -u)" -eq 0 ] || fail "needs root to make clean Debian roots (debootstrap, chroot, mounts)."
+  # A fresh machine has no debootstrap: CI installs its own tool, as the project's scripts
+  # install everything else.
+  if ! command -v debootstrap > /dev/null; then
+    step "apt-get install debootstrap, on this machine, to make the roots"
+    { DEBIAN_FRONTEND=noninteractive apt-get update -q \
       && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap; } \
-    > /var/tmp/orvex-ci-debootstrap-install.log 2>&1 \
-    || { tail -20 /var/tmp/orvex-ci-debootstrap-install.log >&2; fail "debootstrap could not be installed"; }
-fi
-for tool in debootstrap unshare chroot git tar; do
-  command -v "$tool" > /dev/null || fail "$tool is not installed; no clean root can be made."
-done
-mirror=$(mirror_for $suite | head -n1)
-[ -n "$mirror" ] || fail "no Debian mirror for $suite in this machine's apt sources; no clean root can be made."
-security=$(mirror_for $suite-security | head -n1)
-commit=$(git -C "$src" rev-parse HEAD) || fail "$src is not a git clone."
-if [ -n "$(git -C "$src" status --porcelain)" ]; then
-  echo "ci-clean-root: note: uncommitted changes are not tested, only commit $commit" >&2
-fi
-
-# Everything happens in a mount namespace of its own: the mounts of the roots exist only
-# there and vanish with it, whatever way it ends. This outer part removes the work folder
-# afterwards, from the machine's namespace, where no mount of it was ever seen.
-if [ -z "${ORVEX_CI_INNER:-}" ]; then
-  work=$(mktemp -d /var/tmp/orvex-ci.XXXXXX)
-  chmod 755 "$work"  # apt's download user must reach into the roots
-  status=0
-  ORVEX_CI_INNER=$work unshare --mount --propagation private bash "$0" "$@" < /dev/null || status=$?
-  if grep -qF " $work/" /proc/self/mountinfo; then
-    echo "ci-clean-root: left $work: something is still mounted in it" >&2
-  else
-    rm -rf "$work"
+      > /var/tmp/orvex-ci-debootstrap-install.log 2>&1 \
+      || { tail -20 /var/tmp/orvex-ci-debootstrap-install.log >&2; fail "debootstrap could not be installed"; }
   fi
-  echo "== clean-root CI: $((SECONDS - started)) s, $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
-  exit "$status"
-fi
-
-work=$ORVEX_CI_INNER
-mounts=()
-finish() {
-  # The processes started in the roots first (a daemon may outlive its test), then the
-  # mounts, innermost first.
-  local p root
-  for p in /proc/[0-9]*; do
-    root=$(readlink "$p/root" 2> /dev/null) || continue
-    case $root in "$work"/*) kill -9 "${p#/proc/}" 2> /dev/null || true ;; esac
+  for tool in debootstrap unshare chroot git tar; do
+    command -v "$tool" > /dev/null || fail "$tool is not installed; no clean root can be made."
   done
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-    umount "${mounts[i]}" 2> /dev/null || umount -l "${mounts[i]}" || true
-  done
+  local own
+  own=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  mirror=$(apt_uri "$own")
+  [ -n "$mirror" ] || fail "no Debian mirror for '$own' in this machine's apt sources; no clean root can be made."
+  security=$(apt_uri "$own-security")
+  commit=$(git -C "$src" rev-parse HEAD) || fail "$src is not a git clone."
+  if [ -n "$(git -C "$src" status --porcelain)" ]; then
+    echo "ci-clean-root: note: uncommitted changes are not tested, only commit $commit" >&2
+  fi
+  mkdir -p "$cache/archives/partial"
 }
-trap finish EXIT
 
-mount_in() {  # mount_in TARGET MOUNT-ARGS...
+# base_tar RELEASE: the bare base root's tarball, made anew when missing or a week old.
+base_tar() {
+  local release=$1 base=$cache/base-$1-minbase.tar
+  if [ -z "$(find "$base" -mtime -7 2> /dev/null)" ]; then
+    step "debootstrap --variant=minbase $release from $mirror" >&2
+    local dir=$work/base-$release
+    debootstrap --variant=minbase "$release" "$dir" "$mirror" > "$work/debootstrap-$release.log" 2>&1 \
+      || { tail -20 "$work/debootstrap-$release.log" >&2; fail "debootstrap $release failed"; }
+    tar -C "$dir" -cf "$base.new" . && mv "$base.new" "$base"
+    rm -rf "$dir"
+  fi
+  echo "$base"
+}
+
+mount_in_root() { # mount_in_root TARGET MOUNT-ARGS...
   local target=$1
   shift
   mount "$@" "$target"
-  mounts+=("$target")
 }
 
-# The bare base root, from the cache while it is less than a week old.
-base=$cache/base-$suite-minbase.tar
-mkdir -p "$cache/archives/partial"
-if [ -z "$(find "$base" -mtime -7 2> /dev/null)" ]; then
-  step "debootstrap --variant=minbase $suite from $mirror"
-  t=$SECONDS
-  debootstrap --variant=minbase $suite "$work/base" "$mirror" > "$work/debootstrap.log" 2>&1 \
-    || { tail -20 "$work/debootstrap.log" >&2; fail "debootstrap failed"; }
-  tar -C "$work/base" -cf "$base.new" . && mv "$base.new" "$base"
-  rm -rf "$work/base"
-  echo "   $((SECONDS - t)) s"
-fi
-
-# new_root DIR: a fresh root from the base, with this machine's mirror, its resolver, and
-# the file systems programs and tests expect.
+# new_root DIR RELEASE: a fresh root of that release from its base, with this machine's
+# mirror, its resolver, and the file systems programs and tests expect. Inside the mount
+# namespace of the run only.
 new_root() {
-  local root=$1
+  local root=$1 release=$2 base
+  base=$(base_tar "$release")
   mkdir "$root"
   tar -C "$root" -xf "$base"
   rm -f "$root/etc/apt/sources.list"
   {
-    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$mirror" $suite $suite
+    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$mirror" "$release" "$release"
     printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
     if [ -n "$security" ]; then
-      printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$security" $suite
+      printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$security" "$release"
       printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
     fi
   } > "$root/etc/apt/sources.list.d/debian.sources"
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-  mount_in "$root/proc" -t proc proc
-  mount_in "$root/sys" -t sysfs -o ro sysfs
-  mount_in "$root/dev" --bind /dev
-  mount_in "$root/dev/pts" -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts
-  mount_in "$root/dev/ptmx" --bind "$root/dev/pts/ptmx"
-  mount_in "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev shm
-  mount_in "$root/var/cache/apt/archives" --bind "$cache/archives"
+  mount_in_root "$root/proc" -t proc proc
+  mount_in_root "$root/sys" -t sysfs -o ro sysfs
+  mount_in_root "$root/dev" --bind /dev
+  mount_in_root "$root/dev/pts" -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts
+  mount_in_root "$root/dev/ptmx" --bind "$root/dev/pts/ptmx"
+  mount_in_root "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev shm
+  # apt's downloads are shared between runs, each release's in a folder of its own.
+  mkdir -p "$cache/archives/$release/partial"
+  mount_in_root "$root/var/cache/apt/archives" --bind "$cache/archives/$release"
   chroot "$root" chown _apt:root /var/cache/apt/archives/partial
 }
 
@@ -160,36 +129,118 @@ in_root() {
     HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM=dumb CI=true "$@" < /dev/null
 }
 
-# 1. The README's test command in a fresh clone, in the first root.
-step "first root: a fresh clone of $commit and bash scripts/test"
-build_root=$work/build-root
-new_root "$build_root"
-git clone -q --no-hardlinks "$src" "$build_root/root/orvex"
-git -C "$build_root/root/orvex" checkout -q --detach "$commit"
-t=$SECONDS
-status=0
-in_root "$build_root" bash -c 'cd /root/orvex && bash scripts/test' 2>&1 | tee "$work/test.log" \
-  || status=$?
-echo "== bash scripts/test: $((SECONDS - t)) s, exit $status"
-[ "$status" -eq 0 ] || fail "bash scripts/test failed in the clean root (exit $status)"
-# A test that skips for want of a package hides a hole in scripts/install-deps.sh.
-if grep -q "tests did not run" "$work/test.log"; then
-  sed -n '/tests did not run/,/^$/p' "$work/test.log" >&2
-  fail "tests were skipped in the clean root: everything they need must be installed there"
+# clone_into ROOT: a fresh clone of the commit under test at /root/orvex.
+clone_into() {
+  git clone -q --no-hardlinks "$src" "$1/root/orvex"
+  git -C "$1/root/orvex" checkout -q --detach "$commit"
+}
+
+# test_release RELEASE: the README's test command in a fresh clone in a fresh root, with
+# this release's stages. A test that skips for want of a package hides a hole in
+# scripts/install-deps.sh, and fails the run.
+test_release() {
+  local release=$1 root=$work/build-$1 status=0
+  new_root "$root" "$release"
+  clone_into "$root"
+  in_root "$root" env ORVEX_TEST_STAGES="${stages[$release]}" bash -c 'cd /root/orvex && bash scripts/test' \
+    2>&1 | tee "$work/test-$release.log" || status=$?
+  [ "$status" -eq 0 ] || fail "bash scripts/test failed on $release (exit $status)"
+  if grep -q "tests did not run" "$work/test-$release.log"; then
+    sed -n '/tests did not run/,/^$/p' "$work/test-$release.log" >&2
+    fail "tests were skipped on $release: everything they need must be installed there"
+  fi
+}
+
+# package_release RELEASE: the Debian package of that build, made by CPack into
+# $work/debs/RELEASE.
+package_release() {
+  local release=$1 root=$work/build-$1
+  in_root "$root" bash -c 'cd /root/orvex && cpack --config build/default/CPackConfig.cmake -G DEB -B /root/deb' \
+    > "$work/cpack-$release.log" 2>&1 || { cat "$work/cpack-$release.log" >&2; fail "cpack failed on $release"; }
+  mkdir -p "$work/debs/$release"
+  cp "$root"/root/deb/*.deb "$work/debs/$release/"
+  ls "$work/debs/$release"
+}
+
+# check_package RELEASE: the package installed with apt-get into a second fresh root of the
+# same release, started on X11 and Wayland, and purged.
+check_package() {
+  local release=$1 root=$work/package-$1 clone=$work/build-$1/root/orvex debs
+  debs=("$work/debs/$release"/*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package for $release, found: ${debs[*]}"
+  new_root "$root" "$release"
+  mkdir "$root/root/check"
+  cp "${debs[0]}" "$clone/tests/packaging/installed-package-check.sh" "$clone/tests/ui/with-xvfb.sh" \
+    "$clone/tests/ui/wayland_window.sh" "$root/root/check/"
+  in_root "$root" bash /root/check/installed-package-check.sh "/root/check/$(basename "${debs[0]}")" \
+    || fail "the installed package failed its checks on $release"
+}
+
+# release_flow RELEASE: the suite with this release's stages in a fresh root, the package
+# made there, and the package installed and checked in a second fresh root.
+release_flow() {
+  local release=$1
+  step "$release: a fresh clone of $commit and ORVEX_TEST_STAGES='${stages[$release]}' bash scripts/test"
+  timed "$release: bash scripts/test" test_release "$release"
+  timed "$release: package" package_release "$release"
+  step "$release: apt-get install the package into a fresh root, start, Wayland, purge"
+  timed "$release: installed package" check_package "$release"
+}
+
+# Everything in the run's own mount namespace: the mounts of the roots exist only there and
+# vanish with it, whatever way it ends. The releases go side by side: much of each is
+# waiting (downloads, X and Wayland round trips, a test's polls), which the other's work
+# fills. Each in a process of its own, so that its first failure ends it.
+in_namespace() {
+  trap finish EXIT
+  local release status=0
+  for release in "${releases[@]}"; do
+    { bash -c 'source "$1" && release_flow "$2"' bash "$self" "$release" \
+        && echo passed > "$work/result-$release" || echo FAILED > "$work/result-$release"; } 2>&1 \
+      | sed -u "s/^/$release | /" &
+  done
+  wait
+  # Each release's verdict, under CTest's own closing lines of its runs.
+  for release in "${releases[@]}"; do
+    grep -E "^[0-9]+% tests passed" "$work/test-$release.log" 2> /dev/null || true
+    echo "== $release: $(cat "$work/result-$release")"
+    [ "$(cat "$work/result-$release")" = passed ] || status=1
+  done
+  return "$status"
+}
+
+finish() {
+  # The processes started in the roots first (a daemon may outlive its test), then the
+  # mounts below the work folder, innermost first.
+  local p root mountpoint
+  for p in /proc/[0-9]*; do
+    root=$(readlink "$p/root" 2> /dev/null) || continue
+    case $root in "$work"/*) kill -9 "${p#/proc/}" 2> /dev/null || true ;; esac
+  done
+  awk -v under="$work/" 'index($5, under) == 1 { print $5 }' /proc/self/mountinfo | sort -r \
+    | while read -r mountpoint; do
+      umount "$mountpoint" 2> /dev/null || umount -l "$mountpoint" || true
+    done
+}
+
+main() {
+  local started=$SECONDS status=0
+  preflight
+  work=$(mktemp -d /var/tmp/orvex-ci.XXXXXX)
+  chmod 755 "$work" # apt's download user must reach into the roots
+  export work mirror security commit
+  unshare --mount --propagation private bash -c 'source "$1" && in_namespace' bash "$self" < /dev/null \
+    || status=$?
+  # From the machine's namespace, where no mount of the work folder was ever seen.
+  if grep -qF " $work/" /proc/self/mountinfo; then
+    echo "ci-clean-root: left $work: something is still mounted in it" >&2
+  else
+    rm -rf "$work"
+  fi
+  echo "== clean-root CI: $((SECONDS - started)) s, $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
+  return "$status"
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  main "$@"
 fi
-
-debs=("$build_root"/root/orvex/build/default/tests/packaging/deb/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package from the tests, found: ${debs[*]}"
-
-# 2. The package, installed for real into a second fresh root.
-step "second root: apt-get install ./$(basename "${debs[0]}"), start, Wayland, purge"
-package_root=$work/package-root
-new_root "$package_root"
-mkdir "$package_root/root/check"
-clone=$build_root/root/orvex
-cp "${debs[0]}" "$clone/tests/packaging/installed-package-check.sh" "$clone/tests/ui/with-xvfb.sh" \
-  "$clone/tests/ui/wayland_window.sh" "$package_root/root/check/"
-t=$SECONDS
-in_root "$package_root" bash /root/check/installed-package-check.sh "/root/check/$(basename "${debs[0]}")" \
-  || fail "the installed package failed its checks"
-echo "== installed package: $((SECONDS - t)) s"

@@ -1,57 +1,103 @@
 #!/usr/bin/env bash
-# A real CUPS server for the printing tests: a raw queue, made the default
-# printer, whose backend keeps each job's PDF in a folder the tests read.
+# A CUPS server of the tests' own: a raw queue, made its default printer, whose backend
+# keeps each job's PDF in a folder the tests read. Its configuration, state, spool, logs
+# and socket all live in one folder; it listens on that socket only, on no TCP port, so it
+# neither meets the machine's own scheduler nor another test run's. Clients reach it only
+# through CUPS_SERVER=DIR/cups.sock.
 #
 #   pid=$(bash scripts/cups-test-printer.sh start DIR)   # prints the cupsd pid
-#   bash scripts/cups-test-printer.sh stop PID           # removes the queue, stops cupsd
+#   bash scripts/cups-test-printer.sh stop PID           # stops cupsd
 #
-# Needs root and cupsd. "start" fails (exit 1, reason on stderr) where it
-# cannot run, and then the tests that need the printer skip.
+# DIR (empty, or new) then holds cups.sock, and jobs/ with each job as job-<id>.pdf.
+# Needs root and cupsd. "start" fails (exit 1, reason on stderr) where it cannot run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 queue=OrvexCapture
-backend_dir=/usr/lib/cups/backend
 
-running() { [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; }  # lpstat -r exits 0 either way
 fail() { echo "cups-test-printer: $*" >&2; exit 1; }
+running() { [ "$(lpstat -r 2> /dev/null)" = "scheduler is running" ]; } # lpstat -r exits 0 either way
+
+# The server's files, as cupsd wants them: root's, not writable by others. Backends come
+# from a ServerBin of its own (the capture backend beside the system's other programs), so
+# nothing is installed into the system's CUPS.
+configure() {
+  local dir=$1 bin=$1/server/bin f
+  mkdir -p "$bin/backend" "$dir/server/ppd" "$dir/server/ssl" "$dir/server/spool/tmp" "$dir/jobs"
+  chmod 755 "$dir" "$dir/server" "$bin" "$bin/backend"
+  install -o root -g root -m 0700 "$here/cups-capture-backend" "$bin/backend/capture"
+  for f in /usr/lib/cups/*; do
+    [ "$(basename "$f")" = backend ] || ln -s "$f" "$bin/"
+  done
+  cat > "$dir/server/cups-files.conf" <<EOF
+ServerRoot $dir/server
+ServerBin $bin
+StateDir $dir/server/state
+CacheDir $dir/server/cache
+RequestRoot $dir/server/spool
+TempDir $dir/server/spool/tmp
+AccessLog $dir/server/access_log
+ErrorLog $dir/server/error_log
+PageLog $dir/server/page_log
+Printcap $dir/server/printcap
+FileDevice No
+EOF
+  cat > "$dir/server/cupsd.conf" <<EOF
+LogLevel warn
+Listen $dir/cups.sock
+Browsing No
+BrowseLocalProtocols none
+DefaultShared No
+WebInterface No
+<Location />
+  Order allow,deny
+  Allow localhost
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+}
 
 start() {
-    local dir=$1
-    [ "$(id -u)" -eq 0 ] || fail "needs root"
-    command -v cupsd >/dev/null && command -v lpadmin >/dev/null || fail "cupsd/lpadmin not installed"
-    # Another scheduler would answer lpadmin in our place; never take over someone's server.
-    running && fail "a CUPS scheduler is already running"
-    mkdir -p "$dir"
-    install -o root -g root -m 0700 "$here/cups-capture-backend" "$backend_dir/capture"
+  local dir=$1
+  [ "$(id -u)" -eq 0 ] || fail "needs root"
+  command -v cupsd > /dev/null && command -v lpadmin > /dev/null || fail "cupsd/lpadmin not installed"
+  mkdir -p "$dir"
+  [ -z "$(ls -A "$dir")" ] || fail "$dir is not empty"
+  configure "$dir"
+  export CUPS_SERVER=$dir/cups.sock
 
-    # Nothing starts services in a container: run it ourselves, as our child,
-    # with its own stdio so that $(...) callers do not wait for it.
-    mkdir -p /run/cups
-    cupsd -f </dev/null >/dev/null 2>&1 &
-    local pid=$!
-    for _ in $(seq 200); do running && break; sleep 0.05; done
-    if ! kill -0 "$pid" 2>/dev/null || ! running; then
-        kill "$pid" 2>/dev/null || true
-        fail "cupsd did not come up"
-    fi
+  # Nothing starts services in a container: run it ourselves, as our child, with its own
+  # stdio so that $(...) callers do not wait for it.
+  cupsd -f -c "$dir/server/cupsd.conf" -s "$dir/server/cups-files.conf" < /dev/null > /dev/null 2>&1 &
+  local pid=$!
+  for _ in $(seq 200); do
+    running && break
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.05
+  done
+  if ! kill -0 "$pid" 2> /dev/null || ! running; then
+    stop "$pid"
+    tail -5 "$dir/server/error_log" >&2 2> /dev/null || true
+    fail "cupsd did not come up"
+  fi
 
-    # Raw queue (no -m/-P): no filters run, the job is exactly the PDF Qt sent.
-    # A queue kept from an earlier run would keep its old driver: drop it first.
-    lpadmin -x "$queue" 2>/dev/null || true
-    lpadmin -p "$queue" -E -v "capture:$dir" && lpadmin -d "$queue" ||
-        { stop "$pid"; fail "could not set up the queue $queue"; }
-    echo "$pid"
+  # Raw queue (no -m/-P): no filters run, the job is exactly the PDF Qt sent.
+  lpadmin -p "$queue" -E -v "capture:$dir/jobs" && lpadmin -d "$queue" \
+    || { stop "$pid"; fail "could not set up the queue $queue"; }
+  echo "$pid"
 }
 
 stop() {
-    local pid=$1
-    lpadmin -x "$queue" 2>/dev/null || true   # leave no default printer behind
-    kill "$pid" 2>/dev/null || return 0
-    while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  local pid=$1
+  kill "$pid" 2> /dev/null || return 0
+  while kill -0 "$pid" 2> /dev/null; do sleep 0.05; done
 }
 
 case "${1:-}" in
-    start) [ $# -eq 2 ] || fail "usage: start DIR"; start "$2" ;;
-    stop)  [ $# -eq 2 ] || fail "usage: stop PID"; stop "$2" ;;
-    *) fail "usage: $0 start DIR | stop PID" ;;
+  start) [ $# -eq 2 ] || fail "usage: start DIR"; start "$2" ;;
+  stop) [ $# -eq 2 ] || fail "usage: stop PID"; stop "$2" ;;
+  *) fail "usage: $0 start DIR | stop PID" ;;
 esac

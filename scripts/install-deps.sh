@@ -1,29 +1,65 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Orvex need.
-# Packages already present are skipped, so a second run costs a dpkg query and no network.
+# Installs the Debian packages that building, running and testing Orvex need, on Debian 12
+# and 13. Packages already present are skipped, so a second run costs a dpkg query and no
+# network. Names that differ between releases are chosen by what the release offers, not by
+# its number, so an unknown release is tried the same way; what it lacks is named.
 set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  libgtest-dev libbenchmark-dev clang
   fonts-dejavu-core fontconfig libxcb-cursor0 dbus
   xvfb xauth xdotool xclip x11-utils openbox
   weston qt6-wayland
   at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
   cups-daemon cups-client cups-bsd poppler-utils libcups2-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian devscripts
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+installed() { dpkg-query -W -f='${Status}' "$1" 2> /dev/null | grep -q 'install ok installed'; }
 
-echo "Installing: ${missing[*]}"
+# The fuzz targets link clang's own runtime (libFuzzer, the sanitizers): the one of the
+# clang that `clang` brings, clang-14 on Debian 12, clang-19 on 13. Read from the installed
+# clang, or else from the archive's package lists.
+clang_runtime() {
+  local depends
+  if installed clang; then
+    depends=$(dpkg-query -W -f='${Depends}' clang)
+  else
+    depends=$(apt-cache show --no-all-versions clang 2> /dev/null | sed -n 's/^Depends: //p') || true
+  fi
+  # Empty when the lists do not know clang (yet).
+  sed -nE 's/.*\bclang-([0-9]+)\b.*/libclang-rt-\1-dev/p' <<< "$depends" | head -n1
+}
+
+missing() {
+  local p
+  for p in "${packages[@]}" "$@"; do
+    installed "$p" || echo "$p"
+  done
+}
+
+runtime=$(clang_runtime)
+mapfile -t wanted < <(missing $runtime)
+[ ${#wanted[@]} -eq 0 ] && [ -n "$runtime" ] && exit 0
+
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+runtime=$(clang_runtime) # the package lists may have been old, or missing
+[ -n "$runtime" ] || { echo "install-deps: this release's clang names no clang-N; its runtime is unknown" >&2; exit 1; }
+mapfile -t wanted < <(missing "$runtime")
+
+# Name everything this release lacks at once, rather than apt's first refusal.
+unknown=()
+for p in "${wanted[@]}"; do
+  apt-cache show --no-all-versions "$p" > /dev/null 2>&1 || unknown+=("$p")
+done
+if [ ${#unknown[@]} -gt 0 ]; then
+  echo "install-deps: $(. /etc/os-release && echo "$PRETTY_NAME") has no package named: ${unknown[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${wanted[*]}"
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${wanted[@]}"

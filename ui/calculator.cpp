@@ -46,8 +46,11 @@ QString startCalculator()
     process.setProgram(program);
     if (process.startDetached())
         return {};
-    return QStringLiteral("The calculator %1 could not be started: %2.")
-        .arg(program, process.errorString());
+    // The system's reason alone: Qt puts the failed call before it, in words that change
+    // between its versions ("execv: ..." in 6.4, "Child process set up failed: execve: ..."
+    // in 6.8).
+    const QString reason = process.errorString().section(QStringLiteral(": "), -1);
+    return QStringLiteral("The calculator %1 could not be started: %2.").arg(program, reason);
 }
 
 } // namespace

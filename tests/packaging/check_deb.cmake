@@ -1,8 +1,9 @@
 # Builds the Debian package with CPack into an empty folder and checks its
-# control fields (the packages of the libraries the program and its printing
-# module link, no homepage) and its contents.
-# Arguments: CPACK (the cpack program), BUILD_DIR, OUT, APP_ID, MODULEDIR (the
-# module's folder below the prefix).
+# control fields (the version of this release, the packages of the libraries
+# the program and its printing module link, no homepage), its contents, what
+# lintian of this release says of it, and the hardening of its two binaries.
+# Arguments: CPACK (the cpack program), BUILD_DIR, OUT, VERSION, APP_ID,
+# MODULEDIR (the module's folder below the prefix).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_step.cmake)
 
@@ -22,7 +23,7 @@ function(expect_field field value)
   endif()
 endfunction()
 expect_field(Package orvex)
-expect_field(Version 1.0-1)
+expect_field(Version ${VERSION})
 expect_field(Section utils)
 expect_field(Homepage "")
 
@@ -57,10 +58,29 @@ endforeach()
 
 run_step(contents dpkg-deb --contents ${debs})
 foreach(file usr/bin/orvex usr/${MODULEDIR}/printing.so usr/share/applications/${APP_ID}.desktop
-             usr/share/metainfo/${APP_ID}.metainfo.xml)
+             usr/share/metainfo/${APP_ID}.metainfo.xml usr/share/man/man1/orvex.1.gz
+             usr/share/doc/orvex/copyright usr/share/doc/orvex/changelog.Debian.gz)
   string(FIND "${contents}" " ./${file}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "The package lacks /${file}:\n${contents}")
   endif()
+endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/lintian.cmake)
+check_lintian(${debs})
+# hardening-check of this release, line by line: every protection there ("yes") or not
+# called for ("unknown": no function that fortify guards, no frame that stack clash
+# protection must probe; a shared library is no PIE). Two lines are left aside: "Branch
+# Protection" is arm64's, and "Control flow integrity" no program linked on Debian has,
+# as the C library's start files (Scrt1.o, crti.o) carry no IBT/SHSTK mark; the
+# release's -fcf-protection is passed all the same (cmake/Hardening.cmake).
+foreach(binary usr/bin/orvex usr/${MODULEDIR}/printing.so)
+  execute_process(COMMAND hardening-check ${OUT}/root/${binary}
+    OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  string(REGEX MATCHALL "\n [^:\n]+: no[^\n]*" missing "${report}")
+  list(FILTER missing EXCLUDE REGEX "Control flow integrity|Branch Protection|shared library \\(ignored\\)")
+  if(missing OR NOT report MATCHES "Stack protected: yes")
+    message(FATAL_ERROR "hardening-check: ${binary} lacks:${missing}\n${report}")
+  endif()
+  message(STATUS "${report}")
 endforeach()
 message(STATUS "${debs}: Depends: ${depends}")

@@ -1,6 +1,6 @@
 # Installs the build into an empty DESTDIR and checks that exactly the files of
 # a desktop installation arrive, at their sizes, and that they name each other.
-# Arguments: BUILD_DIR, ROOT (the DESTDIR), BINDIR, MODULEDIR and DATADIR
+# Arguments: BUILD_DIR, ROOT (the DESTDIR), BINDIR, MODULEDIR, DATADIR and MANDIR
 # (full install paths), APP_ID.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_step.cmake)
@@ -16,6 +16,7 @@ set(metainfo ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
 set(icons ${DATADIR}/icons/hicolor)
 set(icon_sizes 16 32 48 64 128)
 set(expected ${program} ${module} ${desktop} ${metainfo} ${DATADIR}/doc/orvex/copyright
+  ${MANDIR}/man1/orvex.1.gz
   ${icons}/scalable/apps/${APP_ID}.svg)
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected ${icons}/${size}x${size}/apps/${APP_ID}.png)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# installed-package-check.sh PACKAGE.deb: run as root on a fresh minimal Debian 12 (see
+# installed-package-check.sh PACKAGE.deb: run as root on a fresh minimal Debian 12 or 13 (see
 # scripts/ci-clean-root.sh). Installs the package with apt-get, which fetches its
 # dependencies (and nothing they merely recommend), then proves that it works and goes
 # away cleanly:

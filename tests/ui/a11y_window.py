@@ -59,6 +59,17 @@ def wait_for(what, probe, timeout=10.0):
         time.sleep(0.05)
 
 
+# Roles by the names AT-SPI 2.46 (Debian 12) gives them. Later releases renamed some (2.56 on
+# Debian 13 calls a push button "button"); the role itself, which a screen reader goes by, is
+# the same. Mapped by name: asking for the role as well would double the round trips.
+RENAMED_ROLES = {"button": "push button"}
+
+
+def role_name(node):
+    name = node.getRoleName()
+    return RENAMED_ROLES.get(name, name)
+
+
 def states(node):
     return {pyatspi.stateToString(s) for s in node.getState().getStates()}
 
@@ -71,13 +82,13 @@ def descendants(root, wanted):
         node = pending.pop(0)
         if wanted(node):
             found.append(node)
-        if node.getRoleName() != "list":
+        if role_name(node) != "list":
             pending += [node.getChildAtIndex(i) for i in range(node.childCount)]
     return found
 
 
 def find_all(root, role, name):
-    return descendants(root, lambda n: n.getRoleName() == role and n.name == name)
+    return descendants(root, lambda n: role_name(n) == role and n.name == name)
 
 
 def find(root, role, name):
@@ -157,7 +168,7 @@ class ScreenReaderSession(unittest.TestCase):
         for i in range(self.app.childCount):
             try:
                 window = self.app.getChildAtIndex(i)
-                if (window is not None and window.getRoleName() == role and window.name == name
+                if (window is not None and role_name(window) == role and window.name == name
                         and "showing" in states(window)):
                     found.append(window)
             except GLib.Error:
@@ -200,8 +211,8 @@ class ScreenReaderSession(unittest.TestCase):
         self.assertNotIn("read only", states(find(self.window, "text", "Value")))
         # Nothing the user can reach by Tab goes unnamed.
         reachable = descendants(
-            self.window, lambda n: n.getRoleName() in {"list", "text", "push button", "check box"})
-        self.assertEqual([n.getRoleName() for n in reachable if not n.name], [])
+            self.window, lambda n: role_name(n) in {"list", "text", "push button", "check box"})
+        self.assertEqual([role_name(n) for n in reachable if not n.name], [])
         self.assertEqual(len(reachable), len(controls))
 
     def test_captions_label_their_controls(self):
@@ -219,12 +230,12 @@ class ScreenReaderSession(unittest.TestCase):
                   "View": ["Normal (1,234.5678)", "Without Thousands Separator (1234.5678)",
                            "Scientific Notation"],
                   "About": []}
-        bar = descendants(self.window, lambda n: n.getRoleName() == "menu bar")[0]
+        bar = descendants(self.window, lambda n: role_name(n) == "menu bar")[0]
         self.assertEqual([bar.getChildAtIndex(i).name for i in range(bar.childCount)], list(titles))
         for title, items in titles.items():
             with self.subTest(menu=title):
                 menu = find(bar, "menu item", title)
-                found = descendants(menu, lambda n: n.getRoleName() == "menu item")
+                found = descendants(menu, lambda n: role_name(n) == "menu item")
                 self.assertEqual([n.name for n in found], items)
 
     def test_note_label_reads_the_category_note(self):
@@ -256,7 +267,7 @@ class ScreenReaderSession(unittest.TestCase):
     def test_about_box_is_announced_as_a_dialog(self):
         press(find(self.window, "menu item", "About"))
         box = wait_for("the About box", lambda: self.shown("dialog", "Orvex v1.0"))[0]
-        labels = descendants(box, lambda n: n.getRoleName() == "label")
+        labels = descendants(box, lambda n: role_name(n) == "label")
         self.assertEqual([n.name for n in labels],
                          ["Dunmere", "Made by the Orvex team", "1 Converter Row, Unitville"])
         press(find(box, "push button", "Close"))

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +105,31 @@ inline void typeAndConvert(Session& s, const QString& from, const QString& to, c
     s.txtValue->clear();
     QTest::keyClicks(s.txtValue, value);
     QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+}
+
+// Chooses `item` of `menu`, a menu of the window's menu bar, with the mouse as a user does:
+// a click on the menu's title, the pointer moved down from the top of the open menu to the
+// item in steps until the menu shows the item as the active one, then a click there. Empty
+// when the menu opened and closed again, else what went wrong. (Qt 6.8's menus follow the
+// pointer, and take a click, only once they have seen it move: a few motion events, or
+// further than a drag from where they opened. A click with no move before it, as no hand
+// makes, does nothing there; Qt 6.4 took it.)
+inline QString chooseFromMenuBar(Session& s, QMenu* menu, QAction* item)
+{
+    QMenuBar* bar = s.window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([&] { return menu->isVisible(); }, 2000))
+        return QStringLiteral("menu %1 did not open").arg(menu->objectName());
+    const QPoint at = menu->actionGeometry(item).center();
+    const int steps = 8;
+    for (int step = 0; step <= steps; ++step)
+        QTest::mouseMove(menu, QPoint(at.x(), 1 + (at.y() - 1) * step / steps));
+    if (!QTest::qWaitFor([&] { return menu->activeAction() == item; }, 2000))
+        return QStringLiteral("%1 is not active under the pointer").arg(item->objectName());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    if (!QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000))
+        return QStringLiteral("menu %1 stayed open").arg(menu->objectName());
+    return {};
 }
 
 // Does `open`, a gesture that opens a pop-up menu (and may wait in its exec()), hands the

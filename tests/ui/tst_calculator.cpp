@@ -92,19 +92,32 @@ private slots:
         QVERIFY(window.cmdRunCalc->isEnabled()); // the window goes on working
     }
 
+    // Found on the PATH and executable, but the system cannot run it: the message gives the
+    // system's reason, the same whatever words Qt wraps it in.
+    void refusedStartIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("interpreter");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("interpreter missing")
+            << QByteArray("/nonexistent/interpreter") << "No such file or directory";
+        QTest::newRow("interpreter not executable")
+            << QByteArray("/etc/passwd") << "Permission denied";
+    }
+
     void refusedStartIsReported()
     {
-        // Found on the PATH and executable, but the system cannot run it.
+        QFETCH(QByteArray, interpreter);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
-        addStandInCalculator(dir, "kcalc", "/nonexistent/interpreter");
+        addStandInCalculator(dir, "kcalc", interpreter);
         onlyOnPath(dir);
         Window window;
         ModalCatcher catcher;
         QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].text,
-                 "The calculator " + dir.filePath("kcalc")
-                     + " could not be started: execv: No such file or directory.");
+                 "The calculator " + dir.filePath("kcalc") + " could not be started: " + reason
+                     + ".");
         QCOMPARE(standInStarts(dir).size(), 0);
     }
 };

@@ -1,8 +1,9 @@
-// Printing the conversion list for real, on the system's default printer: a
-// CUPS queue whose backend keeps each job's PDF in ORVEX_PRINT_CAPTURE_DIR
-// (scripts/cups-test-printer.sh sets it up; scripts/test starts it). The
-// printed words are read back with pdftotext. The list prints through the
-// printing module, loaded as the window loads it.
+// Printing the conversion list for real, on the default printer of the
+// tests' own CUPS server (CUPS_SERVER): a queue whose backend keeps each
+// job's PDF in ORVEX_PRINT_CAPTURE_DIR (scripts/cups-test-printer.sh sets it
+// up; scripts/test starts it). The printed words are read back with
+// pdftotext. The list prints through the printing module, loaded as the
+// window loads it.
 #include "ui/conversionlist.h"
 #include "ui/listprinter.h"
 #include "ui/printmodule.h"
@@ -11,7 +12,6 @@
 #include "tests/ui/printing_test.h"
 #include "tests/ui/session.h"
 
-#include <QMenuBar>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextEdit>
@@ -44,7 +44,7 @@ private slots:
     {
         if (!m_queue.ready())
             QSKIP("needs the CUPS test printer: run bash scripts/test, or start "
-                  "scripts/cups-test-printer.sh and set ORVEX_PRINT_CAPTURE_DIR");
+                  "scripts/cups-test-printer.sh and set CUPS_SERVER and ORVEX_PRINT_CAPTURE_DIR");
     }
     void init() { m_list.setPlainText(kList); }
 
@@ -126,13 +126,9 @@ private slots:
 
         const QStringList before = m_queue.jobs();
         ModalCatcher catcher;
-        QMenuBar* bar = s.window.menuBar();
-        auto* mnuFile = s.find<QMenu>("mnuFile");
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(mnuFile->menuAction()).center());
-        QTRY_VERIFY(mnuFile->isVisible());
-        auto* mnuPrintList = s.find<QAction>("mnuPrintList");
-        QTest::mouseClick(mnuFile, Qt::LeftButton, {}, mnuFile->actionGeometry(mnuPrintList).center());
-        QTRY_VERIFY(!mnuFile->isVisible());
+        QCOMPARE(orvex::test::chooseFromMenuBar(s, s.find<QMenu>("mnuFile"),
+                                                s.find<QAction>("mnuPrintList")),
+                 QString());
 
         const QStringList fresh = m_queue.newJobs(before, 1);
         QCOMPARE(catcher.boxes.size(), 0);

@@ -27,7 +27,9 @@ class TstWindowAccessories : public QObject {
 private slots:
     void printWithNoPrinterTellsTheUser()
     {
-        // libcups pointed at no server: no printer at all.
+        // libcups pointed at no server: no printer at all. The tests' own server, where
+        // one is set, is set again afterwards.
+        const QByteArray server = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
         Session s;
         QVERIFY(s.ready());
@@ -40,7 +42,10 @@ private slots:
         // The window goes on working.
         typeAndConvert(s, "Miles", "Kilometers", "2");
         QCOMPARE(s.txtResult->text(), QString("3.218688"));
-        qunsetenv("CUPS_SERVER");
+        if (server.isNull())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", server);
     }
 
     void aboutIsTheSameModalBoxEachTime()

@@ -395,16 +395,9 @@ private:
     // Opens a menu of the menu bar with the mouse and clicks one of its items.
     QString menuCommand(const char* menuName, const char* actionName)
     {
-        QMenuBar* bar = s.window.menuBar();
-        QMenu* menu = s.find<QMenu>(menuName);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        if (!QTest::qWaitFor([&] { return menu->isVisible(); }, 2000))
-            return QStringLiteral("menu %1 did not open").arg(menuName);
-        QAction* item = s.find<QAction>(actionName);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        if (!QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000))
-            return QStringLiteral("menu %1 stayed open").arg(menuName);
-        return backActive();
+        const QString trouble =
+            chooseFromMenuBar(s, s.find<QMenu>(menuName), s.find<QAction>(actionName));
+        return trouble.isEmpty() ? backActive() : trouble;
     }
 
     QString perform(const Action& a)

@@ -43,28 +43,31 @@ orvex_pid=$!
 
 # Reads the log in order. Object ids are reused after a destroy, so each request is tied to the
 # objects as they are at that line. Prints the proof and exits 0 once the whole chain is there.
+# Both forms of the log are read: libwayland 1.21 (Debian 12) writes objects as
+# "wl_surface@13", 1.23 (Debian 13) as "wl_surface#13", after the queue's name
+# ("{Default Queue}  -> ...").
 prove() {
   awk '
     # -> xdg_wm_base@N.get_xdg_surface(new id xdg_surface@X, wl_surface@S)
-    /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
-      match($0, /xdg_surface@[0-9]+/); x = substr($0, RSTART, RLENGTH)
-      match($0, /wl_surface@[0-9]+/); surface_of[x] = substr($0, RSTART, RLENGTH)
+    /-> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ {
+      match($0, /xdg_surface[@#][0-9]+/); x = substr($0, RSTART, RLENGTH)
+      match($0, /wl_surface[@#][0-9]+/); surface_of[x] = substr($0, RSTART, RLENGTH)
       next
     }
-    /-> xdg_surface@[0-9]+\.get_toplevel\(/ {
-      match($0, /xdg_surface@[0-9]+/); x = substr($0, RSTART, RLENGTH)
-      match($0, /new id xdg_toplevel@[0-9]+/); t = substr($0, RSTART + 7, RLENGTH - 7)
+    /-> xdg_surface[@#][0-9]+\.get_toplevel\(/ {
+      match($0, /xdg_surface[@#][0-9]+/); x = substr($0, RSTART, RLENGTH)
+      match($0, /new id xdg_toplevel[@#][0-9]+/); t = substr($0, RSTART + 7, RLENGTH - 7)
       xdg_of[t] = x
       next
     }
-    /-> xdg_toplevel@[0-9]+\.set_title\("Orvex/ {
-      match($0, /xdg_toplevel@[0-9]+/); t = substr($0, RSTART, RLENGTH)
+    /-> xdg_toplevel[@#][0-9]+\.set_title\("Orvex/ {
+      match($0, /xdg_toplevel[@#][0-9]+/); t = substr($0, RSTART, RLENGTH)
       main_xdg = xdg_of[t]; main_surface = surface_of[main_xdg]
       title = $0; acked = ""; attached = ""
       next
     }
     main_xdg != "" && index($0, "-> " main_xdg ".ack_configure(") { acked = $0; next }
-    acked != "" && index($0, "-> " main_surface ".attach(wl_buffer@") { attached = $0; next }
+    acked != "" && index($0, "-> " main_surface ".attach(wl_buffer") { attached = $0; next }
     attached != "" && index($0, "-> " main_surface ".commit()") {
       print title; print acked; print attached; print $0
       found = 1; exit

@@ -1,0 +1,39 @@
+# The hardening of the Debian release that builds: what `dpkg-buildflags` adds with
+# hardening=+all (on Debian 12 PIE, stack protector, fortify, format checks, relro and
+# bindnow; on 13 also stack clash and control-flow protection), taken as the difference
+# from hardening=-all so that no other flag of its (-O2, -g, path maps) comes along.
+# For GCC builds with optimisation only: fortify needs -O, and the flags are GCC's.
+option(ORVEX_HARDENING "Build with the hardening flags of dpkg-buildflags (hardening=+all)" ON)
+find_program(ORVEX_DPKG_BUILDFLAGS dpkg-buildflags)
+mark_as_advanced(ORVEX_DPKG_BUILDFLAGS)
+
+# orvex_buildflags(<kind> <features> <output list>): `dpkg-buildflags --get <kind>`.
+function(orvex_buildflags kind features output)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=${features}
+            ${ORVEX_DPKG_BUILDFLAGS} --get ${kind}
+    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  set(${output} ${flags} PARENT_SCOPE)
+endfunction()
+
+# orvex_hardening(<kind> <output list>): the flags of that kind that hardening adds.
+function(orvex_hardening kind output)
+  orvex_buildflags(${kind} +all hardened)
+  orvex_buildflags(${kind} -all plain)
+  list(REMOVE_ITEM hardened ${plain})
+  set(${output} ${hardened} PARENT_SCOPE)
+endfunction()
+
+if(ORVEX_HARDENING AND ORVEX_DPKG_BUILDFLAGS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  orvex_hardening(CPPFLAGS cppflags)
+  orvex_hardening(CXXFLAGS cxxflags)
+  orvex_hardening(LDFLAGS ldflags)
+  set(optimised $<NOT:$<CONFIG:Debug>>)
+  add_compile_options("$<${optimised}:${cppflags};${cxxflags}>")
+  add_link_options("$<${optimised}:${ldflags}>")
+  list(JOIN cppflags " " shown)
+  list(JOIN cxxflags " " compile)
+  list(JOIN ldflags " " link)
+  message(STATUS "Hardening of dpkg-buildflags, in all but Debug builds: ${shown} ${compile} ${link}")
+endif()
