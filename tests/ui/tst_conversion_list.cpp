@@ -150,12 +150,13 @@ private slots:
         Session s;
         QVERIFY(s.ready());
         s.txtScratchPad->setPlainText("1 Kilometers  =  1,000 Meters\n");
-        withListPopup(s, [](QMenu* menu) {
+        const QString trouble = withListPopup(s, [](QMenu* menu) {
             QCOMPARE(menu->objectName(), QString("mnuMCopy"));
             QCOMPARE(menu->actions().size(), 1);
             QCOMPARE(menu->actions().first()->text(), QString("&Copy"));
             QVERIFY(!menu->actions().first()->isEnabled());
         });
+        QCOMPARE(trouble, QString());
     }
 
     void popupCopyPutsTheSelectionWithCrLf()
@@ -169,11 +170,12 @@ private slots:
         QTest::keyClick(s.txtScratchPad, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(s.txtScratchPad, Qt::Key_Down, Qt::ShiftModifier);
         QTest::keyClick(s.txtScratchPad, Qt::Key_Down, Qt::ShiftModifier);
-        withListPopup(s, [](QMenu* menu) {
+        const QString trouble = withListPopup(s, [](QMenu* menu) {
             QAction* copy = menu->actions().first();
             QVERIFY(copy->isEnabled());
             copy->trigger();
         });
+        QCOMPARE(trouble, QString());
         QCOMPARE(QApplication::clipboard()->text(), kC + kB);
     }
 
@@ -185,8 +187,9 @@ private slots:
         s.txtScratchPad->selectAll();
         // What the Menu key or Shift+F10 sends to the focused list.
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), s.txtScratchPad->mapToGlobal(QPoint(5, 5)));
-        withPopup([&] { QApplication::sendEvent(s.txtScratchPad, &menuKey); },
-                  [](QMenu* menu) { QVERIFY(menu->actions().first()->isEnabled()); });
+        QCOMPARE(withPopup([&] { QApplication::sendEvent(s.txtScratchPad, &menuKey); },
+                           [](QMenu* menu) { QVERIFY(menu->actions().first()->isEnabled()); }),
+                 QString());
     }
 
     // The pop-up's top left corner stands where the right button was released, wherever
@@ -209,7 +212,7 @@ private slots:
         const QPoint at(qRound(share.x() * (viewport->width() - 1)),
                         qRound(share.y() * (viewport->height() - 1)));
         QPoint shownAt;
-        withListPopup(s, [&](QMenu* menu) { shownAt = menu->pos(); }, at);
+        QCOMPARE(withListPopup(s, [&](QMenu* menu) { shownAt = menu->pos(); }, at), QString());
         QCOMPARE(shownAt, viewport->mapToGlobal(at));
     }
 

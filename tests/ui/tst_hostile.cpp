@@ -139,7 +139,8 @@ private slots:
         QVERIFY(s.ready());
         fillHundredThousandEntries(s);
         s.txtScratchPad->selectAll();
-        withListPopup(s, [](QMenu* menu) { menu->actions().first()->trigger(); });
+        QCOMPARE(withListPopup(s, [](QMenu* menu) { menu->actions().first()->trigger(); }),
+                 QString());
         QTRY_COMPARE(QApplication::clipboard()->text().size(), list(s)->listText().size());
     }
 

@@ -41,9 +41,8 @@ inline QString entryValue(const QString& value)
     QStringList lines;
     QString line;
     for (const QChar c : value) {
-        const bool lineBreak = c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' ||
-                               c == QChar(0x85) || c == QChar::LineSeparator ||
-                               c == QChar::ParagraphSeparator;
+        const bool lineBreak = c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f'
+            || c == QChar(0x85) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
         if (lineBreak) {
             lines << line;
             line.clear();
@@ -104,8 +103,8 @@ struct WindowModel {
 
     QString entry() const
     {
-        return entryValue(value) + u' ' + from + QStringLiteral("  =  ") + result + u' ' + to +
-               QStringLiteral("\r\n");
+        return entryValue(value) + u' ' + from + QStringLiteral("  =  ") + result + u' ' + to
+            + QStringLiteral("\r\n");
     }
 
     void convert()
@@ -132,7 +131,21 @@ struct WindowModel {
         list += entry();
     }
 
+    void type(const QString& text) { value += text; }
+    void replace(const QString& text) { value = text; }
+    void toggleAuto() { autoAdd = !autoAdd; }
+    void erase() { list.clear(); }
+    void setMode(ViewMode m) { mode = m; }
+
+    // What another program puts on the clipboard; a picture is no text.
+    void outsideCopy(const QString& text) { clipboard = text; }
     void copyResult() { clipboard = result; }
+    // Part of the conversion list, its lines ended with CR LF as the list gives them out.
+    void copyFromList(const QString& selected)
+    {
+        if (!selected.isEmpty())
+            clipboard = QString(selected).replace("\n", "\r\n");
+    }
 
     // The value box holds at most this many characters; a longer paste is refused.
     static constexpr int kValueMax = 32767;
