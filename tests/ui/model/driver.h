@@ -46,6 +46,7 @@ public:
     QString add(const Action& a);
     QString eraseButton(const Action& a);
     QString eraseMenu(const Action& a);
+    QString eraseByKeys(const Action& a);
     QString viewMenu(const Action& a);
     QString copyButton(const Action& a);
     QString copyMenu(const Action& a);

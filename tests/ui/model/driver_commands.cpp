@@ -95,6 +95,18 @@ QString Driver::eraseMenu(const Action&)
     return trouble;
 }
 
+// Erase from the keyboard: its access key, then Space on the button.
+QString Driver::eraseByKeys(const Action&)
+{
+    auto* erase = s.find<QPushButton>("cmdErase");
+    QTest::keyClick(keyTarget(), Qt::Key_E, Qt::AltModifier);
+    if (QApplication::focusWidget() != erase)
+        return "Alt+E left the focus out of Erase";
+    QTest::keyClick(erase, Qt::Key_Space);
+    m.erase();
+    return {};
+}
+
 QString Driver::viewMenu(const Action& a)
 {
     const char* const items[] = {"mnuNormal", "mnuWithout", "mnuSci"};
