@@ -67,6 +67,7 @@ private:
     void colourResultBox();
     void setFocusOrder();
     void connectSignals();
+    void installTextBoxKeys();
     void fillCategoryList();
 
     QString entryText() const;
