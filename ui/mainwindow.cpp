@@ -13,6 +13,7 @@
 #include "ui/notefont.h"
 #include "ui/printmodule.h"
 #include "ui/textboxkeys.h"
+#include "ui/utf8.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,11 +43,6 @@ NumberSymbols localeSymbols()
 {
     const QLocale locale;
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A list after a refill shows its first items, from their start.

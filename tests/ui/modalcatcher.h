@@ -20,6 +20,8 @@ struct BoxSeen {
 };
 
 class ModalCatcher : public QObject {
+    Q_OBJECT
+
 public:
     // A test that opens and closes other modal windows itself (the About box) has
     // message boxes alone answered.

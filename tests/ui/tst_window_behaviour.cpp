@@ -3,18 +3,11 @@
 #include "session.h"
 
 #include "catalogue/catalogue.h"
+#include "tests/ui/catalogue_names.h"
 
 using namespace orvex::test;
 
 namespace {
-
-QStringList unitNames(const char* category)
-{
-    QStringList names;
-    for (const orvex::UnitEntry& u : orvex::findCategory(category)->units)
-        names << QString::fromUtf8(u.name.data(), u.name.size());
-    return names;
-}
 
 const QString kWeightNote = "[Ap] Apothecaries - weight system for druggists.\n"
                             "[Av] Avoirdupoisis - weight system for commerce. (Most common)\n"
@@ -76,7 +69,7 @@ void TstWindowBehaviour::categoryChange()
     Session s;
     QVERIFY(s.ready());
     if (!before.isEmpty()) {
-        const QStringList units = unitNames(qPrintable(before));
+        const QStringList units = unitNamesOf(before);
         QVERIFY(units.size() >= 2);
         prepare(s, before, units.first(), units.last(), "12");
         QVERIFY(s.cmdConvert->isEnabled());
@@ -90,7 +83,7 @@ void TstWindowBehaviour::categoryChange()
     QVERIFY(s.listTo->isEnabled());
     QCOMPARE(s.txtValue->text(), QString());
     QCOMPARE(s.txtResult->text(), QString());
-    const QStringList units = unitNames(qPrintable(category));
+    const QStringList units = unitNamesOf(category);
     QVERIFY(!units.isEmpty());
     QCOMPARE(itemTexts(s.listFrom), units);
     QCOMPARE(itemTexts(s.listTo), units);

@@ -2,6 +2,7 @@
 #include "session.h"
 
 #include "catalogue/catalogue.h"
+#include "tests/ui/catalogue_names.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -62,9 +63,7 @@ void TstWindowLayout::categoriesInCatalogueOrder()
 {
     Session s;
     QVERIFY(s.ready());
-    QStringList expected;
-    for (const orvex::Category& c : orvex::catalogue())
-        expected << QString::fromUtf8(c.name.data(), c.name.size());
+    const QStringList expected = categoryNames();
     QCOMPARE(itemTexts(s.listCategory), expected);
     QCOMPARE(expected.size(), 23);
     QCOMPARE(expected.first(), QString("Acceleration"));

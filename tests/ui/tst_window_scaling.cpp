@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "ui/aboutbox.h"
 #include "ui/contrast.h"
+#include "ui/utf8.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -365,7 +366,7 @@ void TstWindowScaling::noteLinesStayWhole()
     QVERIFY(s.ready());
     clickItem(s.listCategory, category);
     const orvex::Category* c = orvex::findCategory(category.toStdString());
-    const QString note = QString::fromUtf8(c->note.data(), qsizetype(c->note.size())).replace(u'\r', u'\n');
+    const QString note = orvex::fromUtf8(c->note).replace(u'\r', u'\n');
     QCOMPARE(s.Label5->text(), note);
     const QFontMetricsF fm(s.Label5->font());
     const QRectF room = s.Label5->contentsRect();

@@ -42,7 +42,7 @@ QString Driver::compare()
     check("unit lists enabled", s.listFrom->isEnabled() && s.listTo->isEnabled(),
           !m.category.isEmpty());
     const Category* category = findCategory(m.category.toStdString());
-    const QString note = category ? qs(category->note).replace(u'\r', u'\n') : QString();
+    const QString note = category ? fromUtf8(category->note).replace(u'\r', u'\n') : QString();
     check("note", s.Label5->text(), note);
     check("Convert enabled", s.cmdConvert->isEnabled(), m.convertEnabled);
     check("Add enabled", s.cmdAddToList->isEnabled(), m.addEnabled());

@@ -5,34 +5,13 @@
 // from convertValue and formatResult, which have their own tests.
 
 #include "catalogue/catalogue.h"
+#include "tests/ui/catalogue_names.h"
 #include "core/numbers.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace orvex::test {
-
-inline QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-inline QStringList categoryNames()
-{
-    QStringList names;
-    for (const Category& c : catalogue())
-        names << qs(c.name);
-    return names;
-}
-
-inline QStringList unitNamesOf(const QString& category)
-{
-    QStringList names;
-    if (const Category* c = findCategory(category.toStdString()))
-        for (const UnitEntry& u : c->units)
-            names << qs(u.name);
-    return names;
-}
 
 // What a user expects of one entry's value: the number as one line, without the line
 // breaks and blanks a pasted cell brings along.
