@@ -34,6 +34,8 @@ apt_install() {
   grep -E "newly installed|^Need to get" /tmp/apt-install.log || true
 }
 enable_arm64() {
+  # The root is thrown away after the run: dpkg need not sync each file it unpacks.
+  echo force-unsafe-io > /etc/dpkg/dpkg.cfg.d/ci-unsafe-io
   dpkg --add-architecture arm64
   apt-get -qq update
 }
