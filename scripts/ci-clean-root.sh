@@ -193,3 +193,23 @@ t=$SECONDS
 in_root "$package_root" bash /root/check/installed-package-check.sh "/root/check/$(basename "${debs[0]}")" \
   || fail "the installed package failed its checks"
 echo "== installed package: $((SECONDS - t)) s"
+
+# 3. arm64: cross-built from a fresh clone, its tests run under qemu, in a third fresh root
+# (and the core tests natively for x86-64-v3 there); its package installed, started and
+# purged in a fourth, where only the package's own dependencies are installed.
+step "arm64 roots: cross build, tests under qemu, the package installed and purged"
+t=$SECONDS
+arm64_root=$work/arm64-root
+new_root "$arm64_root"
+git clone -q --no-hardlinks "$src" "$arm64_root/root/orvex"
+git -C "$arm64_root/root/orvex" checkout -q --detach "$commit"
+in_root "$arm64_root" bash /root/orvex/scripts/ci-arm64.sh build || fail "the arm64 build or its tests failed"
+arm64_debs=("$arm64_root"/root/orvex/build/arm64/tests/packaging/deb/*_arm64.deb)
+[ ${#arm64_debs[@]} -eq 1 ] && [ -f "${arm64_debs[0]}" ] || fail "expected one arm64 package, found: ${arm64_debs[*]}"
+arm64_package_root=$work/arm64-package-root
+new_root "$arm64_package_root"
+mkdir "$arm64_package_root/root/check"
+cp "${arm64_debs[0]}" "$arm64_root/root/orvex/scripts/ci-arm64.sh" "$arm64_package_root/root/check/"
+in_root "$arm64_package_root" bash /root/check/ci-arm64.sh install "/root/check/$(basename "${arm64_debs[0]}")" \
+  || fail "the installed arm64 package failed its checks"
+echo "== arm64: $((SECONDS - t)) s"
