@@ -52,9 +52,11 @@ starts_offscreen() {
 # The native build for x86-64-v3, where this processor runs it (the dynamic loader lists
 # the levels it supports).
 native_x86_64_v3() {
-  if ! /lib64/ld-linux-x86-64.so.2 --help 2> /dev/null | grep -q "x86-64-v3 (supported"; then
-    echo "== NOTE: this processor does not run x86-64-v3 code (no FMA or AVX2): the native"
-    echo "   x86-64-v3 tests are not run here; the arm64 ones below still fuse nothing."
+  local levels
+  levels=$(/lib64/ld-linux-x86-64.so.2 --help 2> /dev/null || true)
+  if ! grep -q "x86-64-v3 (supported" <<< "$levels"; then
+    echo "== NOTE: this processor does not run x86-64-v3 code (no FMA or AVX2): the core and"
+    echo "   catalogue tests built for it are not run here; those for arm64 below still are."
     return
   fi
   step "core and catalogue tests, native x86-64-v3"
