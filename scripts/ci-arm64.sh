@@ -9,7 +9,8 @@
 # hand) and run where the processor has it; then the whole project cross-built for arm64
 # with Debian's multiarch packages and cmake/aarch64-linux-gnu.cmake, the core and
 # catalogue tests run under qemu-user-static, the program started offscreen under qemu,
-# and the package made and checked by the packaging_deb test (labelled arm64).
+# the package made and checked by the packaging_deb test (labelled arm64), and the
+# window's tests that qemu can run.
 # install: the arm64 package installed with apt-get into a root with arm64 enabled, its
 # libraries all found, the program started offscreen under qemu, then purged.
 #
@@ -94,6 +95,18 @@ build() {
   starts_offscreen build/arm64/app/orvex
   quietly /tmp/test-arm64-package.log ctest --test-dir build/arm64 -R '^packaging_deb$' --output-on-failure
   ls build/arm64/tests/packaging/deb/*_arm64.deb
+  echo "   $((SECONDS - t)) s"
+
+  t=$SECONDS
+  step "arm64: the window's tests under qemu"
+  # Not those that start another program (qemu 7.2 refuses the clone with which
+  # QProcess::start forks; the real-window tests exec the arm64 program from shell), nor the
+  # long random explorations (tst_hostile, tst_window_model) that amd64 runs.
+  local programs=(tst_calculator tst_printing tst_window_layout tst_window_behaviour
+    tst_window_clipboard tst_conversion_list tst_window_accessories tst_window_scaling)
+  quietly /tmp/build-arm64-window.log cmake --build --preset arm64 --target "${programs[@]}"
+  quietly /tmp/test-arm64-window.log ctest --test-dir build/arm64 --output-on-failure \
+    -R '^(tst_calculator|tst_printing_no_printer|tst_window_(layout|behaviour|clipboard|accessories|scaling_[0-9]+)|tst_conversion_list)$'
   echo "   $((SECONDS - t)) s"
 }
 
