@@ -6,11 +6,19 @@
 option(ORVEX_HARDENING "Build with the hardening flags of dpkg-buildflags (hardening=+all)" ON)
 find_program(ORVEX_DPKG_BUILDFLAGS dpkg-buildflags)
 mark_as_advanced(ORVEX_DPKG_BUILDFLAGS)
+# The flags of the architecture the build targets, which a cross build is not run on
+# (control-flow protection is x86's, branch protection arm64's).
+include(${CMAKE_CURRENT_LIST_DIR}/DebianArchitecture.cmake)
+orvex_debian_architecture(target_architecture)
+set(ORVEX_HARDENING_HOST "")
+if(target_architecture)
+  set(ORVEX_HARDENING_HOST DEB_HOST_ARCH=${target_architecture})
+endif()
 
 # orvex_buildflags(<kind> <features> <output list>): `dpkg-buildflags --get <kind>`.
 function(orvex_buildflags kind features output)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=${features}
+    COMMAND ${CMAKE_COMMAND} -E env ${ORVEX_HARDENING_HOST} DEB_BUILD_MAINT_OPTIONS=hardening=${features}
             ${ORVEX_DPKG_BUILDFLAGS} --get ${kind}
     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   separate_arguments(flags UNIX_COMMAND "${flags}")

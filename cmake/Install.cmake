@@ -122,4 +122,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's Wayland platform plugin is a package of its own; without it the program still
 # runs on Wayland desktops, through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Labelled with the architecture its program is built for, also in a cross build.
+include(${CMAKE_CURRENT_LIST_DIR}/DebianArchitecture.cmake)
+orvex_debian_architecture(ORVEX_DEBIAN_ARCHITECTURE)
+if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE AND ORVEX_DEBIAN_ARCHITECTURE)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ORVEX_DEBIAN_ARCHITECTURE})
+endif()
 include(CPack)

@@ -28,6 +28,9 @@ cache=${ORVEX_CI_CACHE:-/var/cache/orvex-ci}
 # Release and what scripts/test runs there, beyond the suite.
 releases=(bookworm trixie)
 declare -A stages=([bookworm]="fuzz suite" [trixie]="sanitizers suite")
+# What follows a release's own flow in its process: arm64 after Debian 12, whose stages
+# are the shorter ones.
+declare -A after=([bookworm]="timed arm64 arm64_flow")
 
 fail() { echo "ci-clean-root: $*" >&2; exit 1; }
 step() { echo "== $*"; }
@@ -187,6 +190,26 @@ release_flow() {
   timed "$release: installed package" check_package "$release"
 }
 
+# arm64_flow: the project cross-built for arm64 in a fresh Debian 12 root, its core and
+# catalogue tests and the window's tests that qemu can run, the core and catalogue tests
+# natively for x86-64-v3 there too (scripts/ci-arm64.sh build); then its arm64 package
+# installed, started under qemu and purged in another fresh root, where only the package's
+# own dependencies come in (scripts/ci-arm64.sh install).
+arm64_flow() {
+  local root=$work/arm64-build package_root=$work/arm64-package debs
+  step "arm64: cross build, its tests under qemu, the package installed and purged"
+  new_root "$root" bookworm
+  clone_into "$root"
+  in_root "$root" bash /root/orvex/scripts/ci-arm64.sh build || fail "the arm64 build or its tests failed"
+  debs=("$root"/root/orvex/build/arm64/tests/packaging/deb/*_arm64.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one arm64 package, found: ${debs[*]}"
+  new_root "$package_root" bookworm
+  mkdir "$package_root/root/check"
+  cp "${debs[0]}" "$root/root/orvex/scripts/ci-arm64.sh" "$package_root/root/check/"
+  in_root "$package_root" bash /root/check/ci-arm64.sh install "/root/check/$(basename "${debs[0]}")" \
+    || fail "the installed arm64 package failed its checks"
+}
+
 # Everything in the run's own mount namespace: the mounts of the roots exist only there and
 # vanish with it, whatever way it ends. The releases go side by side: much of each is
 # waiting (downloads, X and Wayland round trips, a test's polls), which the other's work
@@ -195,7 +218,7 @@ in_namespace() {
   trap finish EXIT
   local release status=0
   for release in "${releases[@]}"; do
-    { bash -c 'source "$1" && release_flow "$2"' bash "$self" "$release" \
+    { bash -c 'source "$1" && release_flow "$2" && ${3:-true}' bash "$self" "$release" "${after[$release]:-}" \
         && echo passed > "$work/result-$release" || echo FAILED > "$work/result-$release"; } 2>&1 \
       | sed -u "s/^/$release | /" &
   done

@@ -1,10 +1,16 @@
 #include "core/convert.h"
+#include "core/temperature.h"
 #include "symbols.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace orvex {
 namespace {
@@ -73,6 +79,73 @@ TEST(ConvertFixture, OverflowAnywhereFails)
     EXPECT_FALSE(convert(kPerUnit, "Reference", "Reference", "1e400").has_value()); // the value
     EXPECT_FALSE(convert(kPerReference, "Small", "Large", "1e305").has_value());
     EXPECT_FALSE(convert(kPairCategory, "A", "B", "1e308").has_value());
+}
+
+// The temperature formulas, one rounding after each operation: a volatile double is stored
+// and read back, which no compiler may fuse into the next operation.
+double rounded(double x)
+{
+    volatile double stored = x;
+    return stored;
+}
+
+struct TemperatureScale {
+    std::string_view name;
+    double (*toKelvin)(double);
+    double (*fromKelvin)(double);
+};
+
+const TemperatureScale kScales[] = {
+    {temperature::kCelsius, [](double v) { return rounded(v + 273.15); },
+     [](double k) { return rounded(k - 273.15); }},
+    {temperature::kFahrenheit, [](double v) { return rounded(rounded(rounded(v - 32.0) / 1.8) + 273.15); },
+     [](double k) { return rounded(rounded(rounded(k - 273.15) * 1.8) + 32.0); }},
+    {temperature::kRankine, [](double v) { return rounded(v / 1.8); }, [](double k) { return rounded(k * 1.8); }},
+    {temperature::kReaumur, [](double v) { return rounded(rounded(v * 1.25) + 273.15); },
+     [](double k) { return rounded(rounded(k - 273.15) / 1.25); }},
+    {temperature::kKelvin, [](double v) { return v; }, [](double k) { return k; }},
+};
+
+constexpr UnitEntry kTemperatureNames[] = {{temperature::kCelsius, ""}, {temperature::kFahrenheit, ""},
+                                           {temperature::kRankine, ""}, {temperature::kReaumur, ""},
+                                           {temperature::kKelvin, ""}};
+constexpr Category kTemperature{"Fixture", kTemperatureNames, ConversionMethod::TemperatureFormula, {}, {}};
+
+std::string digits(double x)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
+
+// Where the compiler fuses a multiplication and an addition into one operation (as on arm64,
+// or amd64 with FMA, unless the build forbids it), the result rounds once and differs in the
+// last digit for a share of values. Random values of every size, each scale to each.
+TEST(ConvertTemperature, EveryStepRoundsAsWritten)
+{
+    std::mt19937_64 random(20);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    int conversions = 0;
+    std::vector<std::string> differing;
+    for (int i = 0; i < 400; ++i) {
+        const double value = std::ldexp(mantissa(random), exponent(random) * 4);
+        const std::string text = digits(value);
+        for (const TemperatureScale& from : kScales) {
+            for (const TemperatureScale& to : kScales) {
+                const auto result = convertValue(kTemperature, from.name, to.name, text, kEnglish);
+                const double stepwise = to.fromKelvin(from.toKelvin(value));
+                ++conversions;
+                if (result != stepwise)
+                    differing.push_back(std::string(from.name) + " to " + std::string(to.name) + ", " + text
+                                        + ": " + (result ? digits(*result) : "failed") + ", stepwise "
+                                        + digits(stepwise));
+            }
+        }
+    }
+    const std::size_t count = differing.size();
+    differing.resize(std::min<std::size_t>(count, 5));
+    EXPECT_EQ(differing, std::vector<std::string>{}) << count << " of " << conversions << " conversions differ";
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 # Builds the Debian package with CPack into an empty folder and checks its
-# control fields (the version of this release, the packages of the libraries
-# the program and its printing module link, no homepage), its contents, what
-# lintian of this release says of it, and the hardening of its two binaries.
+# control fields (the version of this release, the architecture the build targets,
+# the packages of the libraries the program and its printing module link, no
+# homepage), its contents, what lintian of this release says of it, and the
+# hardening of its two binaries.
 # Arguments: CPACK (the cpack program), BUILD_DIR, OUT, VERSION, APP_ID,
-# MODULEDIR (the module's folder below the prefix).
+# MODULEDIR (the module's folder below the prefix), ARCHITECTURE (the Debian
+# architecture the build targets), OBJDUMP (the toolchain's, which reads the
+# target's binaries).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_step.cmake)
 
@@ -26,6 +29,10 @@ expect_field(Package orvex)
 expect_field(Version ${VERSION})
 expect_field(Section utils)
 expect_field(Homepage "")
+if(NOT ARCHITECTURE)
+  message(FATAL_ERROR "The build found no Debian architecture for its target (dpkg-architecture)")
+endif()
+expect_field(Architecture ${ARCHITECTURE})
 
 # Each library the program or the module links must come from a package that
 # Depends names.
@@ -34,9 +41,13 @@ string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REGEX REPLACE "[ \n]" "" names "${names}")
 string(REPLACE "," ";" names "${names}")
 run_step(ignored dpkg-deb --extract ${debs} ${OUT}/root)
+include(${CMAKE_CURRENT_LIST_DIR}/elf_machine.cmake)
+foreach(binary usr/bin/orvex usr/${MODULEDIR}/printing.so)
+  expect_elf_machine(${OUT}/root/${binary} ${ARCHITECTURE})
+endforeach()
 set(needed)
 foreach(binary usr/bin/orvex usr/${MODULEDIR}/printing.so)
-  run_step(headers objdump --private-headers ${OUT}/root/${binary})
+  run_step(headers ${OBJDUMP} --private-headers ${OUT}/root/${binary})
   string(REGEX MATCHALL "NEEDED +[^\n]+" found "${headers}")
   list(APPEND needed ${found})
 endforeach()
