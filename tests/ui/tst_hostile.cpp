@@ -3,7 +3,7 @@
 #include "session.h"
 
 #include "ui/conversionlist.h"
-#include "ui/listprinter.h"
+#include "ui/printing/listprinter.h"
 
 #include <QClipboard>
 #include <QMenu>

@@ -2,8 +2,8 @@
 // whole list, read back with pdftotext; and "no printer" reported through the
 // printing module. The same on a real CUPS printer is tst_printing_cups.
 #include "ui/conversionlist.h"
-#include "ui/listprinter.h"
-#include "ui/listprinting.h"
+#include "ui/printing/listprinter.h"
+#include "ui/printing/listprinting.h"
 #include "ui/printmodule.h"
 #include "tests/ui/modalcatcher.h"
 #include "tests/ui/printing_test.h"

@@ -5,9 +5,9 @@
 // pdftotext. The list prints through the printing module, loaded as the
 // window loads it.
 #include "ui/conversionlist.h"
-#include "ui/listprinter.h"
+#include "ui/printing/listprinter.h"
 #include "ui/printmodule.h"
-#include "ui/printqueue.h"
+#include "ui/printing/printqueue.h"
 #include "tests/ui/modalcatcher.h"
 #include "tests/ui/printing_test.h"
 #include "tests/ui/session.h"
