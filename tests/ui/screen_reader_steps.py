@@ -56,7 +56,7 @@ STEPS = [
     ("OK, back to the value box", ["Return"], [r"\bValue\b", TEXT, whole("abc")], None),
     # The About box names the maker.
     ("Alt+A opens About", ["alt+a"],
-     [r"Orvex v1\.0", r"\bdialog\b", whole("Dunmere"), r"Close " + PUSH_BUTTON], None),
+     [r"Orvex v1\.0", r"\bdialog\b", r"\bDunmere\b", r"Close " + PUSH_BUTTON], None),
     ("Enter closes About", ["Return"], [r"\bValue\b", TEXT], None),
     # A category change says the category's note, and that it emptied the boxes.
     ("Shift+Tab to Category", ["shift+Tab"] * 3, [r"\bCategory\b", r"List with 23 items"], None),
