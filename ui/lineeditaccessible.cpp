@@ -45,8 +45,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true; // as Qt's own says, also of a read-only box
         state.readOnly = box()->isReadOnly();
-        state.editable = !box()->isReadOnly();
         state.passwordEdit = box()->echoMode() != QLineEdit::Normal;
         state.selectableText = true;
         return state;

@@ -11,6 +11,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -75,17 +76,24 @@ class Speech:
             time.sleep(0.05)
 
 
-def run(*command, **kwargs):
-    return subprocess.run(command, check=True, stdout=subprocess.DEVNULL, **kwargs)
+def run(*command):
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
 
 
 def turn_accessibility_on():
     """The accessibility bus, started on demand, marked enabled, with a screen reader."""
-    bus = ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus"]
-    run(*bus, "--method", "org.a11y.Bus.GetAddress")
+    from gi.repository import Gio, GLib
+
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+
+    def call(interface, method, args, reply):
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", interface, method, args, reply,
+                      Gio.DBusCallFlags.NONE, 10000, None)
+
+    call("org.a11y.Bus", "GetAddress", None, GLib.VariantType("(s)"))
     for flag in ("IsEnabled", "ScreenReaderEnabled"):
-        run(*bus, "--method", "org.freedesktop.DBus.Properties.Set", "org.a11y.Status", flag,
-            "<true>")
+        call("org.freedesktop.DBus.Properties", "Set",
+             GLib.Variant("(ssv)", ("org.a11y.Status", flag, GLib.Variant("b", True))), None)
 
 
 def configure_speech(home, work):
@@ -187,8 +195,11 @@ def main(program, work):
         stop(orca)
         pid = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid",
                            "speech-dispatcher.pid")
-        if os.path.exists(pid):
-            subprocess.run(["kill", open(pid).read().strip()], check=False)
+        try:  # started by Orca for this session; it would leave by itself 3 s later
+            with open(pid) as number:
+                os.kill(int(number.read()), signal.SIGTERM)
+        except (FileNotFoundError, ProcessLookupError, ValueError):
+            pass
     for failure in session.failures:
         print(f"FAIL: {failure}")
     if session.failures:

@@ -20,4 +20,4 @@ mkdir -p "$work/home" && mkdir -m 700 "$work/run"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 here=$(cd "$(dirname "$0")" && pwd)
-exec dbus-run-session -- "$python" -W ignore::DeprecationWarning "$here/screen_reader.py" "$1" "$work"
+exec dbus-run-session -- "$python" -B -W ignore::DeprecationWarning "$here/screen_reader.py" "$1" "$work"
