@@ -16,7 +16,7 @@ import subprocess
 import sys
 import time
 
-from screen_reader_steps import STEPS
+from screen_reader_steps import LIST, STEPS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 START_LIMIT = 30.0  # Orca and the program starting, on a busy machine
@@ -184,7 +184,7 @@ def main(program, work):
         app = subprocess.Popen([program], env=app_env,
                                stdout=open(os.path.join(work, "orvex.log"), "w"),
                                stderr=subprocess.STDOUT)
-        session.step("the window opens", [], [r"Category", r"List with 23 items"],
+        session.step("the window opens", [], [r"Category", LIST],
                      limit=START_LIMIT)
         for name, keys, expected, once in STEPS:
             session.step(name, keys, expected, once)

@@ -4,6 +4,7 @@ Each row: the step's name; its keys (xdotool key names, or "type:TEXT"); the pat
 must be heard, one after another, in what Orca says from the first key on; and a pattern that
 must be heard exactly once, counted up to the next step's first answer (None: no count).
 The program starts with the focus in the category list, in a locale with "," for grouping.
+Orca's own words differ between its releases; the patterns take both where they do.
 """
 
 import re
@@ -14,9 +15,9 @@ def whole(text):
     return r"(?<![\w,.])" + re.escape(text) + r"(?![\w,])"
 
 
-PUSH_BUTTON = r"push button"
+PUSH_BUTTON = r"(push )?button"  # Orca 43 says "push button", later releases "button"
 TEXT = r"\btext\b"
-LIST = r"List with \d+ items"
+LIST = r"List with \d+ items"  # Orca 43 counts all items, later releases those in view
 
 STEPS = [
     # Tab reaches every control, empty or not, with its name and role.
@@ -29,14 +30,14 @@ STEPS = [
     ("Tab to the calculator", ["Tab"], [r"Launch Calculator " + PUSH_BUTTON], None),
     ("Tab to Print", ["Tab"], [r"Print List " + PUSH_BUTTON], None),
     ("Tab to the empty conversion list", ["Tab"], [r"Conversion list", TEXT], None),
-    ("Tab to Category", ["Tab"], [r"\bCategory\b", r"List with 23 items"], None),
+    ("Tab to Category", ["Tab"], [r"\bCategory\b", LIST], None),
     # The first key in a list with nothing chosen chooses its first item.
     ("Down in the category list", ["Down"], [whole("Acceleration")], None),
     ("l chooses Length", ["l"], [whole("Length")], None),
-    ("Tab to From", ["Tab"], [r"\bFrom\b", r"List with 26 items"], None),
+    ("Tab to From", ["Tab"], [r"\bFrom\b", LIST], None),
     ("Down in the From list", ["Down"], [whole("Angstroms")], None),
     ("k chooses Kilometers", ["k"], [whole("Kilometers")], None),
-    ("Tab to To", ["Tab"], [r"\bTo\b", r"List with 26 items"], None),
+    ("Tab to To", ["Tab"], [r"\bTo\b", LIST], None),
     ("m chooses Meters", ["m"], [whole("Meters")], None),
     ("Tab to the value box", ["Tab"], [r"\bValue\b", TEXT], None),
     # A conversion says its result, once, however it was asked for.
@@ -59,7 +60,7 @@ STEPS = [
      [r"Orvex v1\.0", r"\bdialog\b", r"\bDunmere\b", r"Close " + PUSH_BUTTON], None),
     ("Enter closes About", ["Return"], [r"\bValue\b", TEXT], None),
     # A category change says the category's note, and that it emptied the boxes.
-    ("Shift+Tab to Category", ["shift+Tab"] * 3, [r"\bCategory\b", r"List with 23 items"], None),
+    ("Shift+Tab to Category", ["shift+Tab"] * 3, [r"\bCategory\b", LIST], None),
     ("w chooses Weight", ["w"],
      [whole("Weight"), r"\[Ap\] Apothecaries", r"\[Tr\] Troy", r"Value and result emptied"],
      None),
