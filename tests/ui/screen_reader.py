@@ -150,18 +150,23 @@ class Session:
             self.failures.append(f"{name}: /{pattern}/ heard {times} times, expected once")
 
     def step(self, name, keys, expected, once=None, limit=STEP_LIMIT):
+        wanted = [p for p in expected if not p.startswith("!")]
+        unwanted = [p[1:] for p in expected if p.startswith("!")]
         self.speech.read()
         start = len(self.speech.said)
         press(keys)
-        found = self.speech.wait_for(expected, start, limit)
+        found = self.speech.wait_for(wanted, start, limit)
         self.speech.read()
         heard = " | ".join(self.speech.said[start:])
         print(f"{name}: {heard!r}", flush=True)
         self.check_once(found if found is not None else len(self.speech.said))
         if found is None:
-            self.failures.append(f"{name}: expected {expected}, heard {heard!r}")
+            self.failures.append(f"{name}: expected {wanted}, heard {heard!r}")
         elif once:
             self.once_pending = (name, once, start)
+        for pattern in unwanted:
+            if re.search(pattern, heard):
+                self.failures.append(f"{name}: /{pattern}/ heard in {heard!r}")
 
 
 def main(program, work):

@@ -1,8 +1,9 @@
 """What a blind user does at the keyboard, and what Orca must say in answer: one row a step.
 
 Each row: the step's name; its keys (xdotool key names, or "type:TEXT"); the patterns that
-must be heard, one after another, in what Orca says from the first key on; and a pattern that
-must be heard exactly once, counted up to the next step's first answer (None: no count).
+must be heard, one after another, in what Orca says from the first key on, and those marked
+"!" that must not be heard there; and a pattern that must be heard exactly once, counted up to
+the next step's first answer (None: no count).
 The program starts with the focus in the category list, in a locale with "," for grouping.
 Orca's own words differ between its releases; the patterns take both where they do.
 """
@@ -42,7 +43,8 @@ STEPS = [
     ("Tab to the value box", ["Tab"], [r"\bValue\b", TEXT], None),
     # A conversion says its result, once, however it was asked for.
     ("12.5 and Enter", ["type:12.5", "Return"], [whole("12,500")], whole("12,500")),
-    ("550 and Alt+O", ["ctrl+a", "type:550", "alt+o"], [whole("550,000")], whole("550,000")),
+    ("550 and Alt+O", ["ctrl+a", "type:550", "alt+o"], [whole("550,000"), r"!\bFile\b"],
+     whole("550,000")),
     ("Tab to Paste, the value kept", ["Tab"], [r"Paste Clipboard to Value " + PUSH_BUTTON], None),
     ("Tab to Convert", ["Tab"], [r"Convert " + PUSH_BUTTON], None),
     ("Space on Convert", ["space"], [whole("550,000")], whole("550,000")),
@@ -68,11 +70,12 @@ STEPS = [
     ("Shift+Tab to the conversion list", ["shift+Tab"],
      [r"Conversion list", TEXT, r"550 Kilometers\s+=\s+550,000 Meters"], None),
     # An access key shared with a menu title goes to its control, every time.
-    ("Alt+F", ["alt+f"], [r"\bFrom\b", LIST], None),
-    ("Alt+F again, then Tab", ["alt+f", "Tab"], [r"\bTo\b", LIST], None),
-    ("Alt+V", ["Escape", "Escape", "alt+v"], [r"\bValue\b", TEXT], None),
-    ("Alt+V again, then Tab", ["alt+v", "Tab"], [r"Paste Clipboard to Value " + PUSH_BUTTON],
-     None),
-    ("Alt+E", ["Escape", "Escape", "alt+e"], [r"Erase " + PUSH_BUTTON], None),
-    ("Alt+E again, then Tab", ["alt+e", "Tab"], [r"Launch Calculator " + PUSH_BUTTON], None),
+    ("Alt+F", ["alt+f"], [r"\bFrom\b", LIST, r"!\bFile\b"], None),
+    ("Alt+F again, then Tab", ["alt+f", "Tab"], [r"\bTo\b", LIST, r"!\bFile\b"], None),
+    ("Alt+V", ["Escape", "Escape", "alt+v"], [r"\bValue\b", TEXT, r"!\bView\b"], None),
+    ("Alt+V again, then Tab", ["alt+v", "Tab"],
+     [r"Paste Clipboard to Value " + PUSH_BUTTON, r"!\bView\b"], None),
+    ("Alt+E", ["Escape", "Escape", "alt+e"], [r"Erase " + PUSH_BUTTON, r"!\bEdit\b"], None),
+    ("Alt+E again, then Tab", ["alt+e", "Tab"],
+     [r"Launch Calculator " + PUSH_BUTTON, r"!\bEdit\b"], None),
 ]
