@@ -176,7 +176,7 @@ def main(program, work):
     speech = Speech(log)
     env = dict(os.environ, ORCA_SPEECH_LOG=log, LC_ALL="C.UTF-8", LANGUAGE="")
     turn_accessibility_on()
-    orca = subprocess.Popen(["orca", "--replace"], env=env,
+    orca = subprocess.Popen(["orca"], env=env,
                             stdout=open(os.path.join(work, "orca.log"), "w"),
                             stderr=subprocess.STDOUT)
     app = None

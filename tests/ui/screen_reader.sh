@@ -11,6 +11,17 @@ command -v speech-dispatcher >/dev/null || skip "no speech-dispatcher (package s
 command -v dbus-run-session >/dev/null || skip "no dbus-run-session (package dbus)"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "no at-spi-bus-launcher (package at-spi2-core)"
 "$python" -c 'import pyatspi' 2>/dev/null || skip "no pyatspi (package python3-pyatspi)"
+# Orca runs once a user: a second one would not start, and replacing it would take the
+# screen reader away from whoever is using it.
+running() { # running NAME: a live process of this user's is named NAME
+    local proc state
+    for proc in /proc/[0-9]*; do
+        [ -O "$proc/comm" ] && [ "$(cat "$proc/comm" 2>/dev/null)" = "$1" ] || continue
+        read -r _ _ state _ <"$proc/stat" 2>/dev/null && [ "$state" != Z ] && return 0
+    done
+    return 1
+}
+running orca && skip "Orca already runs for this user; the test leaves it alone"
 
 work=$PWD/screen-reader
 rm -rf "$work"
