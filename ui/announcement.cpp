@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QWidget>
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <deque>
+#endif
 
 namespace orvex {
 
