@@ -18,15 +18,26 @@ bool isAltAlone(const QKeyEvent* key)
 
 bool AltChordsStayChords::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (isAltAlone(static_cast<QKeyEvent*>(event))) {
+            if (altDown_ && inChord_)
+                return true; // the chord's own Alt press, sent again after its letter
+            altDown_ = true;
+        }
+        break;
+    case QEvent::Shortcut: {
         const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
-        inChord_ = !key.isEmpty() && key[0].keyboardModifiers().testFlag(Qt::AltModifier);
-    } else if (event->type() == QEvent::ShortcutOverride
-               && isAltAlone(static_cast<QKeyEvent*>(event))) {
-        if (event->spontaneous())
-            inChord_ = false; // Alt pressed anew
-        else if (inChord_)
-            return true; // the chord's Alt press, sent again: the letter came after it
+        inChord_ =
+            altDown_ && !key.isEmpty() && key[0].keyboardModifiers().testFlag(Qt::AltModifier);
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+            altDown_ = inChord_ = false;
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -11,7 +11,8 @@ namespace orvex {
 // it again; the press sent again is checked for shortcuts once more. The menu bar takes Alt
 // for tapped when its press reaches it with no other key after it: on a busy machine the Alt
 // press sent again comes after the letter's shortcut has already run, and the chord ends as a
-// tap. Install on the application.
+// tap. Only a press that comes again while its Alt is still down, after its shortcut, is
+// left out; every Alt pressed anew counts. Install on the application.
 class AltChordsStayChords : public QObject {
 public:
     using QObject::QObject;
@@ -20,7 +21,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool inChord_ = false; // a shortcut with Alt ran since Alt was last pressed
+    bool altDown_ = false; // Alt pressed, and not yet released
+    bool inChord_ = false; // a shortcut with Alt ran while it was down
 };
 
 } // namespace orvex

@@ -27,11 +27,18 @@ void altWith(Session& s, Qt::Key letter, AltPress press)
         QKeyEvent again(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
         QCoreApplication::sendEvent(s.txtValue, &again);
     };
+    // The letter alone goes down and up while Alt is held (QTest's own clicks with a modifier
+    // would press and release Alt around the letter as well).
+    auto letterKey = [&](bool down) {
+        QTest::simulateEvent(s.txtValue, down, letter, Qt::AltModifier, QString(), false);
+    };
     QTest::keyPress(s.txtValue, Qt::Key_Alt, Qt::AltModifier);
     if (press == AltPress::SentAgain)
         sendAgain();
-    if (letter != Qt::Key_unknown)
-        QTest::keyClick(s.txtValue, letter, Qt::AltModifier);
+    if (letter != Qt::Key_unknown) {
+        letterKey(true);
+        letterKey(false);
+    }
     if (press == AltPress::SentAgainAfterTheLetter)
         sendAgain();
     QTest::keyRelease(s.txtValue, Qt::Key_Alt);
@@ -145,6 +152,29 @@ private slots:
         QCOMPARE(s.window.menuBar()->hasFocus(), menus);
         if (letter == Qt::Key_O)
             QTRY_COMPARE(s.txtResult->text(), QStringLiteral("2,000"));
+    }
+
+    // Every Alt pressed anew counts: tapped after an access key, it reaches the menus.
+    void altTappedAfterAnAccessKeyReachesTheMenus_data()
+    {
+        QTest::addColumn<AltPress>("press");
+        QTest::newRow("after Alt+O") << AltPress::Once;
+        QTest::newRow("after Alt+O whose Alt was sent again after O")
+            << AltPress::SentAgainAfterTheLetter;
+    }
+    void altTappedAfterAnAccessKeyReachesTheMenus()
+    {
+        QFETCH(AltPress, press);
+        Session s;
+        QVERIFY(s.ready());
+        prepare(s, "Length", "Kilometers", "Meters", "2");
+        s.txtValue->setFocus();
+        altWith(s, Qt::Key_O, press);
+        QTRY_COMPARE(s.txtResult->text(), QStringLiteral("2,000"));
+        QVERIFY(!s.window.menuBar()->hasFocus());
+        altWith(s, Qt::Key_unknown, AltPress::Once);
+        QCoreApplication::processEvents();
+        QVERIFY(s.window.menuBar()->hasFocus());
     }
 };
 
