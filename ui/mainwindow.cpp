@@ -4,10 +4,13 @@
 
 #include "catalogue/catalogue.h"
 #include "ui/aboutbox.h"
+#include "ui/altchords.h"
+#include "ui/announcement.h"
 #include "ui/calculator.h"
 #include "ui/controlaccesskeys.h"
 #include "ui/conversionlist.h"
 #include "ui/framecentring.h"
+#include "ui/lineeditaccessible.h"
 #include "ui/menubarkeys.h"
 #include "ui/menushortcuts.h"
 #include "ui/messagetitle.h"
@@ -99,6 +102,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), symbols_(localeSy
     icon.addFile(QStringLiteral(":/icons/orvex-32.png"));
     setWindowIcon(icon);
 
+    installLineEditAccessible();
     createActions();
     createControls();
     createMenus();
@@ -212,6 +216,7 @@ void MainWindow::connectSignals()
     connect(mnuCopy, &QAction::triggered, this, &MainWindow::clipCopy);
     connect(cmdPaste, &QPushButton::clicked, this, &MainWindow::clipPaste);
     connect(mnuPaste, &QAction::triggered, this, &MainWindow::clipPaste);
+    qApp->installEventFilter(new AltChordsStayChords(this));
     auto* menuKeys = new MenuShortcutsFirst(this);
     auto* accessKeys = new AccessKeysTypeNothing(this);
     for (QWidget* box : {static_cast<QWidget*>(txtValue), static_cast<QWidget*>(txtResult),
@@ -246,6 +251,7 @@ void MainWindow::listCategoryClick()
     const Category* category = findCategory(selectedText(listCategory).toStdString());
     if (!category)
         return;
+    const bool emptiesBoxes = !txtValue->text().isEmpty() || !txtResult->text().isEmpty();
     Label5->clear();
     cmdConvert->setEnabled(false);
     listFrom->setEnabled(true);
@@ -265,6 +271,22 @@ void MainWindow::listCategoryClick()
     }
     showFromTheTop(listFrom);
     showFromTheTop(listTo);
+    announceCategoryChange(*category, emptiesBoxes);
+}
+
+// What a category change does away from the focus, for a screen reader: the note shows beside
+// the list, and the boxes empty. The announcement cuts the list's own speech of the category's
+// name short, so it says the name first.
+void MainWindow::announceCategoryChange(const Category& category, bool emptiedBoxes)
+{
+    if (category.note.empty() && !emptiedBoxes)
+        return;
+    QString text = fromUtf8(category.name) + QLatin1Char('.');
+    if (!category.note.empty())
+        text += QLatin1Char(' ') + Label5->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (emptiedBoxes)
+        text += QStringLiteral(" Value and result emptied.");
+    announce(listCategory, text);
 }
 
 // A unit-list click only ever enables Convert; a category change disables it again.
@@ -286,6 +308,7 @@ void MainWindow::cmdConvertClick()
     }
     txtResult->setText(QString::fromStdString(formatResult(*result, viewMode(), symbols_)));
     txtResult->setCursorPosition(0); // a result wider than the box shows its magnitude
+    announce(txtResult, txtResult->text()); // the focus is elsewhere: in the value, on Convert
     if (chkAA->isChecked())
         txtScratchPad->addAtTop(entryText());
 }

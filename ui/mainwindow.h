@@ -20,6 +20,7 @@ namespace orvex {
 
 class AboutBox;
 class ConversionList;
+struct Category;
 class FrameCentring;
 
 class MainWindow : public QMainWindow {
@@ -69,6 +70,7 @@ private:
     void connectSignals();
     void fillCategoryList();
 
+    void announceCategoryChange(const Category& category, bool emptiedBoxes);
     QString entryText() const;
     void showConversionFailure();
 
