@@ -13,6 +13,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils openbox
   weston qt6-wayland
   at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
+  orca speech-dispatcher
   cups-daemon cups-client cups-bsd poppler-utils libcups2-dev
   desktop-file-utils appstream dpkg-dev file lintian devscripts
 )

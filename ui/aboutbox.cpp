@@ -44,6 +44,9 @@ void AboutBox::createControls()
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     Label1->setFont(bold);
+    // Screen readers leave a dialog's labels of fewer than three words unread (they take them
+    // for captions of controls): the maker's name alone is one word.
+    Label1->setAccessibleName("Dunmere, maker of Orvex");
 
     Label2 = new QLabel("Made by the Orvex team", this);
     Label2->setObjectName("Label2");

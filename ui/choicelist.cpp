@@ -2,6 +2,7 @@
 
 #include "ui/contrast.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QStyleOptionViewItem>
 
@@ -68,7 +69,14 @@ void ChoiceList::keyPressEvent(QKeyEvent* event)
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const int row = rowFromBeforeTheFirst(event->key(), count());
     if (plain && row >= 0 && selectedItems().isEmpty()) {
+        const bool focusStays = row == currentRow();
         setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        // A screen reader speaks an item when the focus moves to it; here it stays put.
+        if (focusStays && QAccessible::isActive()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(row);
+            QAccessible::updateAccessibility(&focus);
+        }
         scrollToItem(item(row));
         event->accept();
         return;

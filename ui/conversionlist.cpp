@@ -63,12 +63,22 @@ void ConversionList::addAtBottom(const QString& entry)
 }
 
 // Inserting, rather than setting the whole text anew, keeps the user's undo history and
-// stays quick in a list of many thousand entries.
+// stays quick in a list of many thousand entries. A caret that stood where the entry goes, as
+// it does until the user places it, stays at the entry's start rather than being pushed past
+// it: the list, taking the focus, then shows and reads its newest entry at the caret, not the
+// empty line after the last break.
 void ConversionList::insertAt(QTextCursor::MoveOperation where, const QString& entry)
 {
     QTextCursor cursor(document());
     cursor.movePosition(where);
+    const int at = cursor.position();
+    const bool caretThere = !textCursor().hasSelection() && textCursor().position() == at;
     cursor.insertText(entry + QLatin1Char('\n')); // the entry's line and its block break
+    if (caretThere) {
+        QTextCursor caret = textCursor();
+        caret.setPosition(at);
+        setTextCursor(caret);
+    }
 }
 
 QString ConversionList::listText() const

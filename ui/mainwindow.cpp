@@ -5,9 +5,12 @@
 
 #include "catalogue/catalogue.h"
 #include "ui/aboutbox.h"
+#include "ui/altchords.h"
+#include "ui/announcement.h"
 #include "ui/calculator.h"
 #include "ui/conversionlist.h"
 #include "ui/framecentring.h"
+#include "ui/lineeditaccessible.h"
 #include "ui/messagetitle.h"
 #include "ui/modalkeepskeyboard.h"
 #include "ui/notefont.h"
@@ -70,6 +73,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), symbols_(localeSy
     icon.addFile(QStringLiteral(":/icons/orvex-32.png"));
     setWindowIcon(icon);
 
+    installLineEditAccessible();
     createActions();
     createControls();
     createMenus();
@@ -124,6 +128,7 @@ void MainWindow::connectSignals()
     connect(mnuCopy, &QAction::triggered, this, &MainWindow::clipCopy);
     connect(cmdPaste, &QPushButton::clicked, this, &MainWindow::clipPaste);
     connect(mnuPaste, &QAction::triggered, this, &MainWindow::clipPaste);
+    qApp->installEventFilter(new AltChordsStayChords(this));
 
     connect(cmdErase, &QPushButton::clicked, this, &MainWindow::eraseList);
     connect(mnuEraseList, &QAction::triggered, this, &MainWindow::eraseList);
@@ -163,6 +168,7 @@ void MainWindow::listCategoryClick()
     const Category* category = findCategory(selectedText(listCategory).toStdString());
     if (!category)
         return;
+    const bool emptiesBoxes = !txtValue->text().isEmpty() || !txtResult->text().isEmpty();
     Label5->clear();
     cmdConvert->setEnabled(false);
     listFrom->setEnabled(true);
@@ -182,6 +188,22 @@ void MainWindow::listCategoryClick()
     }
     showFromTheTop(listFrom);
     showFromTheTop(listTo);
+    announceCategoryChange(*category, emptiesBoxes);
+}
+
+// What a category change does away from the focus, for a screen reader: the note shows beside
+// the list, and the boxes empty. The announcement cuts the list's own speech of the category's
+// name short, so it says the name first.
+void MainWindow::announceCategoryChange(const Category& category, bool emptiedBoxes)
+{
+    if (category.note.empty() && !emptiedBoxes)
+        return;
+    QString text = fromUtf8(category.name) + QLatin1Char('.');
+    if (!category.note.empty())
+        text += QLatin1Char(' ') + Label5->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (emptiedBoxes)
+        text += QStringLiteral(" Value and result emptied.");
+    announce(listCategory, text);
 }
 
 // A unit-list click only ever enables Convert; a category change disables it again.
@@ -203,6 +225,7 @@ void MainWindow::cmdConvertClick()
     }
     txtResult->setText(QString::fromStdString(formatResult(*result, viewMode(), symbols_)));
     txtResult->setCursorPosition(0); // a result wider than the box shows its magnitude
+    announce(txtResult, txtResult->text()); // the focus is elsewhere: in the value, on Convert
     if (chkAA->isChecked())
         txtScratchPad->addAtTop(entryText());
 }

@@ -20,6 +20,7 @@ namespace orvex {
 
 class AboutBox;
 class ConversionList;
+struct Category;
 class FrameCentring;
 
 class MainWindow : public QMainWindow {
@@ -68,6 +69,7 @@ private:
     void installTextBoxKeys();
     void fillCategoryList();
 
+    void announceCategoryChange(const Category& category, bool emptiedBoxes);
     QString entryText() const;
     void showConversionFailure();
 

@@ -217,6 +217,12 @@ void MainWindow::createValueRow(QWidget* area)
 
     cmdCopy = pictureButton(area, "cmdCopy", QStringLiteral("Copy Result to Clipboard"),
                             QStringLiteral(":/icons/copy.png"), QSize(16, 15), 9240, 3600);
+
+    // A text box reports its caret the first time the caret moves, and that is at the first
+    // focus, just before the focus itself: Orca takes the report for the focus and says nothing
+    // of the box. Made here, where nothing listens yet, the first report is no focus's.
+    for (QLineEdit* box : {txtValue, txtResult})
+        box->setCursorPosition(0);
 }
 
 void MainWindow::createListArea(QWidget* area)

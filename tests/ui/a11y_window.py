@@ -269,7 +269,8 @@ class ScreenReaderSession(unittest.TestCase):
         box = wait_for("the About box", lambda: self.shown("dialog", "Orvex v1.0"))[0]
         labels = descendants(box, lambda n: role_name(n) == "label")
         self.assertEqual([n.name for n in labels],
-                         ["Dunmere", "Made by the Orvex team", "1 Converter Row, Unitville"])
+                         ["Dunmere, maker of Orvex", "Made by the Orvex team",
+                          "1 Converter Row, Unitville"])
         press(find(box, "push button", "Close"))
         wait_for("the About box closed", lambda: not self.shown("dialog", "Orvex v1.0"))
 

@@ -56,6 +56,45 @@ private slots:
         QCOMPARE(s.txtScratchPad->document()->findBlockByNumber(0).text(), QString(kC).chopped(2));
     }
 
+    // The caret, never placed by the user, stands at the newest entry: the list, taking the
+    // focus, shows it there and a screen reader reads it (not the empty line after the last).
+    void caretStandsAtTheNewestEntry_data()
+    {
+        QTest::addColumn<bool>("addByHand");
+        QTest::newRow("automatic entries, the newest at the top") << false;
+        QTest::newRow("entries added by hand, the newest at the bottom") << true;
+    }
+    void caretStandsAtTheNewestEntry()
+    {
+        QFETCH(bool, addByHand);
+        Session s;
+        QVERIFY(s.ready());
+        clickItem(s.listCategory, "Length");
+        convertABC(s, addByHand);
+        const QTextCursor caret = s.txtScratchPad->textCursor();
+        QCOMPARE(caret.block().text(), QString(kC).chopped(2));
+        QCOMPARE(caret.positionInBlock(), 0);
+        QVERIFY(!caret.hasSelection());
+    }
+
+    // A caret the user placed stays with its text when an entry comes before it.
+    void caretPlacedByTheUserStaysWithItsText()
+    {
+        Session s;
+        QVERIFY(s.ready());
+        clickItem(s.listCategory, "Length");
+        convertABC(s, false); // C, B, A from the top
+        s.txtScratchPad->setFocus();
+        QTest::keyClick(s.txtScratchPad, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(s.txtScratchPad, Qt::Key_Down);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(s.txtScratchPad, Qt::Key_Right);
+        typeAndConvert(s, "Kilometers", "Meters", "4");
+        const QTextCursor caret = s.txtScratchPad->textCursor();
+        QCOMPARE(caret.block().text(), QString(kB).chopped(2));
+        QCOMPARE(caret.positionInBlock(), 3);
+    }
+
     void manualEntriesGoToTheBottom()
     {
         Session s;
