@@ -1,6 +1,6 @@
 #include "core/convert.h"
 #include "core/temperature.h"
-#include "symbols.h"
+#include "tests/core/symbols.h"
 
 #include <gtest/gtest.h>
 

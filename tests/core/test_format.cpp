@@ -1,6 +1,6 @@
 #include "core/numbers.h"
-#include "readback.h"
-#include "symbols.h"
+#include "tests/core/readback.h"
+#include "tests/core/symbols.h"
 
 #include <gtest/gtest.h>
 

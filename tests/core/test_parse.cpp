@@ -1,6 +1,6 @@
 #include "core/numbers.h"
-#include "mirror.h"
-#include "symbols.h"
+#include "tests/core/mirror.h"
+#include "tests/core/symbols.h"
 
 #include <gtest/gtest.h>
 

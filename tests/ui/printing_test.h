@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-namespace printing_test {
+namespace orvex::test {
 
 inline const QString kList = "1 Kilometers  =  1,000 Meters\r\n"
                              "2 Feet  =  24 Inches\r\n"
@@ -99,4 +99,4 @@ private:
     QDir m_jobs;
 };
 
-} // namespace printing_test
+} // namespace orvex::test

@@ -1,5 +1,5 @@
 // The conversion list in the real window: automatic and manual entries and the pop-up copy.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include "ui/conversionlist.h"
 

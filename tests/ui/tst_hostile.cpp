@@ -1,6 +1,6 @@
 // Whatever a user types, pastes or clicks, the window reports a failed value the one way
 // it should, keeps everything else as it was, and goes on working.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include "ui/conversionlist.h"
 #include "ui/printing/listprinter.h"

@@ -13,7 +13,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-using namespace printing_test;
+using namespace orvex::test;
 
 namespace {
 

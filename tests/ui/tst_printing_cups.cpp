@@ -17,7 +17,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-using namespace printing_test;
+using namespace orvex::test;
 
 class TstPrintingCups : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 // window. Without a working module it says so in a message box and the window
 // goes on working; with a copy of the real module it prints (here on no
 // printer, which the module reports).
-#include "session.h"
+#include "tests/ui/session.h"
 #include "tests/ui/modalcatcher.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The window's accessories in the real window: printing the list from it, the About box
 // and the calculator button.
-#include "session.h"
-#include "standin_calculator.h"
+#include "tests/ui/session.h"
+#include "tests/ui/standin_calculator.h"
 
 #include <QDialog>
 #include <QTemporaryDir>

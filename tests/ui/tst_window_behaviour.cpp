@@ -1,6 +1,6 @@
 // The road of a conversion through the real window: category, units, value, Convert,
 // result or failure, view modes, Auto and Exit.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include "catalogue/catalogue.h"
 #include "tests/ui/catalogue_names.h"

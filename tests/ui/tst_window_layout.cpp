@@ -1,5 +1,5 @@
 // The window as it opens: its controls, places, texts, menus, focus order and access keys.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include "catalogue/catalogue.h"
 #include "tests/ui/catalogue_names.h"

@@ -1,7 +1,7 @@
 // The window at the scale it is run at (QT_SCALE_FACTOR, one run per scale) and in a light and
 // a dark palette: every caption, label and menu text whole in its place, the result box in the
 // palette's button face, the About box's address line readable.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include "catalogue/catalogue.h"
 #include "ui/aboutbox.h"

@@ -1,7 +1,7 @@
 // What the window shows of its lists and its result, and the room it keeps for its
 // controls: unit lists at their top after every refill, the result from its first
 // character, and a window never smaller than the controls' client area.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include <QMenuBar>
 #include <QScrollBar>
