@@ -1,7 +1,7 @@
 #include "ui/printmodule.h"
 
-#include "ui/printing/listprinting.h"
 #include "ui/messagetitle.h"
+#include "ui/printing/listprinting.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // A user's session with the real window: the window shown and active, its controls found
 // by their names, and the few gestures every test needs (click a list item, type).
 
-#include "ui/mainwindow.h"
 #include "tests/ui/modalcatcher.h"
+#include "ui/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,14 +30,17 @@ struct LocalePin {
     explicit LocalePin(const QLocale& locale) { QLocale::setDefault(locale); }
 };
 
-inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
-inline QLocale german() { return QLocale(QLocale::German, QLocale::Germany); }
+inline QLocale english()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+inline QLocale german()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
 
 struct Session {
-    explicit Session(const QLocale& locale = english()) : pin(locale)
-    {
-        window.show();
-    }
+    explicit Session(const QLocale& locale = english()) : pin(locale) { window.show(); }
 
     template <typename T>
     T* find(const char* name) const
@@ -48,9 +51,9 @@ struct Session {
     // Shown, active (window shortcuts need it), and every control found.
     bool ready()
     {
-        return QTest::qWaitForWindowActive(&window) && listCategory && listFrom && listTo &&
-               txtValue && txtResult && cmdConvert && cmdCopy && cmdPaste && cmdAddToList &&
-               chkAA && Label5 && txtScratchPad;
+        return QTest::qWaitForWindowActive(&window) && listCategory && listFrom && listTo
+            && txtValue && txtResult && cmdConvert && cmdCopy && cmdPaste && cmdAddToList && chkAA
+            && Label5 && txtScratchPad;
     }
 
     LocalePin pin;

@@ -3,8 +3,8 @@
 // program running.
 #include "ui/aboutbox.h"
 
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -18,8 +18,8 @@ namespace {
 // A stand-in for the box's owner, as far as the About box sees it: a window with a button.
 struct OwnerWindow {
     QWidget widget;
-    QPushButton *button = new QPushButton("Convert", &widget);
-    orvex::AboutBox *about = new orvex::AboutBox(&widget);
+    QPushButton* button = new QPushButton("Convert", &widget);
+    orvex::AboutBox* about = new orvex::AboutBox(&widget);
     OwnerWindow()
     {
         widget.setGeometry(300, 200, 655, 425);
@@ -27,7 +27,10 @@ struct OwnerWindow {
     }
 };
 
-QString colourText(const QColor &c) { return c.name(); }
+QString colourText(const QColor& c)
+{
+    return c.name();
+}
 
 } // namespace
 
@@ -51,12 +54,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Label1, the maker") << "Label1" << "Dunmere" << QRect(48, 8, 113, 17);
+        QTest::newRow("Label1, the maker") << "Label1"
+                                           << "Dunmere" << QRect(48, 8, 113, 17);
         QTest::newRow("Label2, the credit line")
-            << "Label2" << "Made by the Orvex team" << QRect(8, 24, 185, 17);
+            << "Label2"
+            << "Made by the Orvex team" << QRect(8, 24, 185, 17);
         QTest::newRow("Label3, the address line")
-            << "Label3" << "1 Converter Row, Unitville" << QRect(8, 40, 185, 17);
-        QTest::newRow("Command1, Close") << "Command1" << "Close" << QRect(72, 64, 57, 25);
+            << "Label3"
+            << "1 Converter Row, Unitville" << QRect(8, 40, 185, 17);
+        QTest::newRow("Command1, Close") << "Command1"
+                                         << "Close" << QRect(72, 64, 57, 25);
     }
     void controls()
     {
@@ -64,10 +71,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QRect, place);
         OwnerWindow main;
-        QWidget *control = main.about->findChild<QWidget *>(name);
+        QWidget* control = main.about->findChild<QWidget*>(name);
         QVERIFY(control);
-        const auto *label = qobject_cast<QLabel *>(control);
-        const auto *button = qobject_cast<QPushButton *>(control);
+        const auto* label = qobject_cast<QLabel*>(control);
+        const auto* button = qobject_cast<QPushButton*>(control);
         QCOMPARE(label ? label->text() : button->text(), text);
         QCOMPARE(control->geometry(), place);
         // The whole text shows in the place it is given.
@@ -119,7 +126,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(main.about));
         QCOMPARE(QApplication::activeModalWidget(), main.about);
         // Clicks as the window system delivers them, so modality applies.
-        QWindow *window = main.widget.windowHandle();
+        QWindow* window = main.widget.windowHandle();
         const QPoint onButton = main.button->geometry().center();
         QTest::mouseClick(window, Qt::LeftButton, {}, onButton);
         QCOMPARE(clicks.size(), 0);
@@ -156,7 +163,7 @@ private slots:
     void centredOverTheMainWindowEachTime()
     {
         OwnerWindow main;
-        for (const QPoint &at : {QPoint(300, 200), QPoint(40, 520)}) {
+        for (const QPoint& at : {QPoint(300, 200), QPoint(40, 520)}) {
             main.widget.move(at);
             main.about->open();
             QVERIFY(QTest::qWaitForWindowExposed(main.about));
@@ -178,7 +185,7 @@ private slots:
     }
 };
 
-static int runQuitProbe(QApplication &app)
+static int runQuitProbe(QApplication& app)
 {
     OwnerWindow main;
     QTimer::singleShot(0, &app, [&main] {
@@ -193,7 +200,7 @@ static int runQuitProbe(QApplication &app)
     return app.exec();
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (app.arguments().contains("--quit-probe"))

@@ -23,7 +23,8 @@ void convertABC(Session& s, bool addByHand)
         const char* from;
         const char* to;
         const char* value;
-    } steps[] = {{"Kilometers", "Meters", "1"}, {"Miles", "Kilometers", "2"}, {"Miles", "Feet", "3"}};
+    } steps[] = {
+        {"Kilometers", "Meters", "1"}, {"Miles", "Kilometers", "2"}, {"Miles", "Feet", "3"}};
     for (const auto& step : steps) {
         typeAndConvert(s, step.from, step.to, step.value);
         if (addByHand)
@@ -52,7 +53,8 @@ private slots:
         convertABC(s, false);
         QCOMPARE(list(s)->listText(), kC + kB + kA);
         // One entry a line on the screen, no blank lines between.
-        QCOMPARE(s.txtScratchPad->document()->blockCount(), 4); // three entries and the empty last line
+        QCOMPARE(s.txtScratchPad->document()->blockCount(),
+                 4); // three entries and the empty last line
         QCOMPARE(s.txtScratchPad->document()->findBlockByNumber(0).text(), QString(kC).chopped(2));
     }
 
@@ -225,7 +227,8 @@ private slots:
         s.txtScratchPad->setPlainText("1 Kilometers  =  1,000 Meters\n");
         s.txtScratchPad->selectAll();
         // What the Menu key or Shift+F10 sends to the focused list.
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), s.txtScratchPad->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  s.txtScratchPad->mapToGlobal(QPoint(5, 5)));
         QCOMPARE(withPopup([&] { QApplication::sendEvent(s.txtScratchPad, &menuKey); },
                            [](QMenu* menu) { QVERIFY(menu->actions().first()->isEnabled()); }),
                  QString());
@@ -251,7 +254,9 @@ private slots:
         const QPoint at(qRound(share.x() * (viewport->width() - 1)),
                         qRound(share.y() * (viewport->height() - 1)));
         QPoint shownAt;
-        QCOMPARE(withListPopup(s, [&](QMenu* menu) { shownAt = menu->pos(); }, at), QString());
+        QCOMPARE(withListPopup(
+                     s, [&](QMenu* menu) { shownAt = menu->pos(); }, at),
+                 QString());
         QCOMPARE(shownAt, viewport->mapToGlobal(at));
     }
 

@@ -33,8 +33,10 @@ struct Snapshot {
     bool convertEnabled;
 
     explicit Snapshot(Session& s)
-        : value(s.txtValue->text()), from(s.listFrom->currentItem()->text()),
-          to(s.listTo->currentItem()->text()), category(s.listCategory->currentItem()->text()),
+        : value(s.txtValue->text()),
+          from(s.listFrom->currentItem()->text()),
+          to(s.listTo->currentItem()->text()),
+          category(s.listCategory->currentItem()->text()),
           list(qobject_cast<orvex::ConversionList*>(s.txtScratchPad)->listText()),
           convertEnabled(s.cmdConvert->isEnabled())
     {

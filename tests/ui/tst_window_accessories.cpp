@@ -98,7 +98,8 @@ private slots:
         target->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), target);
         QTest::keyClick(target, Qt::Key_O, Qt::AltModifier);
-        QTRY_COMPARE(s.txtResult->text(), QString("2,000")); // the button shows itself pressed first
+        QTRY_COMPARE(s.txtResult->text(),
+                     QString("2,000")); // the button shows itself pressed first
         QCOMPARE(s.txtScratchPad->toPlainText(), QString("2 Kilometers  =  2,000 Meters\n"));
         QCOMPARE(s.listFrom->selectedItems().first()->text(), QString("Kilometers"));
         QCOMPARE(s.listTo->selectedItems().first()->text(), QString("Meters"));

@@ -8,7 +8,8 @@ namespace {
 QString inLocale(QString text, const NumberSymbols& symbols)
 {
     text.replace(u'D', QChar(0xE000)).replace(u'G', QChar(0xE001));
-    text.replace(QChar(0xE000), fromUtf8(symbols.decimal)).replace(QChar(0xE001), fromUtf8(symbols.group));
+    text.replace(QChar(0xE000), fromUtf8(symbols.decimal))
+        .replace(QChar(0xE001), fromUtf8(symbols.group));
     return text;
 }
 

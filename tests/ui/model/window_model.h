@@ -5,8 +5,8 @@
 // from convertValue and formatResult, which have their own tests.
 
 #include "catalogue/catalogue.h"
-#include "tests/ui/catalogue_names.h"
 #include "core/numbers.h"
+#include "tests/ui/catalogue_names.h"
 
 #include <QString>
 #include <QStringList>
