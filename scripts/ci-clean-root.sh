@@ -27,7 +27,7 @@ src=$(cd "$(dirname "$self")/.." && pwd)
 cache=${ORVEX_CI_CACHE:-/var/cache/orvex-ci}
 # Release and what scripts/test runs there, beyond the suite.
 releases=(bookworm trixie)
-declare -A stages=([bookworm]="style fuzz suite" [trixie]="sanitizers suite")
+declare -A stages=([bookworm]="style fuzz suite" [trixie]="style sanitizers suite")
 # What follows a release's own flow in its process: arm64 after Debian 12, whose stages
 # are the shorter ones.
 declare -A after=([bookworm]="timed arm64 arm64_flow")

@@ -254,9 +254,8 @@ private slots:
         const QPoint at(qRound(share.x() * (viewport->width() - 1)),
                         qRound(share.y() * (viewport->height() - 1)));
         QPoint shownAt;
-        QCOMPARE(withListPopup(
-                     s, [&](QMenu* menu) { shownAt = menu->pos(); }, at),
-                 QString());
+        const auto whereShown = [&](QMenu* menu) { shownAt = menu->pos(); };
+        QCOMPARE(withListPopup(s, whereShown, at), QString());
         QCOMPARE(shownAt, viewport->mapToGlobal(at));
     }
 
