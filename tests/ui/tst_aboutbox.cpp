@@ -1,7 +1,7 @@
 // The About box: its labels and places, modal over the main window and centred on it,
 // hidden (never destroyed) by "Close" and by its frame, and never keeping the
 // program running.
-#include "ui/aboutbox.h"
+#include "ui/accessories/aboutbox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // starts.
 #include "tests/ui/modalcatcher.h"
 #include "tests/ui/standin_calculator.h"
-#include "ui/calculator.h"
+#include "ui/accessories/calculator.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "tests/ui/session.h"
 
 #include "catalogue/catalogue.h"
-#include "ui/aboutbox.h"
+#include "ui/accessories/aboutbox.h"
 #include "ui/contrast.h"
 #include "ui/utf8.h"
 

@@ -1,4 +1,4 @@
-#include "ui/calculator.h"
+#include "ui/accessories/calculator.h"
 
 #include "ui/messagetitle.h"
 

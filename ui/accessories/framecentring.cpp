@@ -1,4 +1,4 @@
-#include "ui/framecentring.h"
+#include "ui/accessories/framecentring.h"
 
 #include <QEvent>
 #include <QScreen>
