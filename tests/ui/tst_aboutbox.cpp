@@ -27,6 +27,17 @@ struct OwnerWindow {
     }
 };
 
+// The box's controls by their names, as a test finds the window's.
+QLabel* label(const QWidget* box, const char* name)
+{
+    return box->findChild<QLabel*>(QLatin1String(name));
+}
+
+QPushButton* closeButton(const QWidget* box)
+{
+    return box->findChild<QPushButton*>(QStringLiteral("Command1"));
+}
+
 QString colourText(const QColor& c)
 {
     return c.name();
@@ -85,9 +96,9 @@ private slots:
     void makerInBold()
     {
         OwnerWindow main;
-        QVERIFY(main.about->Label1->font().bold());
-        QCOMPARE(main.about->Label1->font().pointSizeF(), 8.25);
-        QVERIFY(!main.about->Label2->font().bold());
+        QVERIFY(label(main.about, "Label1")->font().bold());
+        QCOMPARE(label(main.about, "Label1")->font().pointSizeF(), 8.25);
+        QVERIFY(!label(main.about, "Label2")->font().bold());
     }
 
     void addressLineBlueOnEveryPalette_data()
@@ -114,7 +125,7 @@ private slots:
         palette.setColor(QPalette::Window, window);
         palette.setColor(QPalette::Link, link);
         main.about->setPalette(palette);
-        QCOMPARE(colourText(main.about->Label3->palette().color(QPalette::WindowText)),
+        QCOMPARE(colourText(label(main.about, "Label3")->palette().color(QPalette::WindowText)),
                  colourText(shown));
     }
 
@@ -130,7 +141,7 @@ private slots:
         const QPoint onButton = main.button->geometry().center();
         QTest::mouseClick(window, Qt::LeftButton, {}, onButton);
         QCOMPARE(clicks.size(), 0);
-        QTest::mouseClick(main.about->Command1, Qt::LeftButton);
+        QTest::mouseClick(closeButton(main.about), Qt::LeftButton);
         QTest::mouseClick(window, Qt::LeftButton, {}, onButton);
         QCOMPARE(clicks.size(), 1);
     }
@@ -151,7 +162,7 @@ private slots:
         if (byFrame)
             main.about->windowHandle()->close(); // as the window manager does
         else
-            QTest::mouseClick(main.about->Command1, Qt::LeftButton);
+            QTest::mouseClick(closeButton(main.about), Qt::LeftButton);
         QVERIFY(!main.about->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(first, "the box was destroyed");
@@ -168,7 +179,7 @@ private slots:
             main.about->open();
             QVERIFY(QTest::qWaitForWindowExposed(main.about));
             QCOMPARE(main.about->frameGeometry().center(), main.widget.frameGeometry().center());
-            main.about->Command1->click();
+            closeButton(main.about)->click();
         }
     }
 
@@ -191,7 +202,7 @@ static int runQuitProbe(QApplication& app)
     QTimer::singleShot(0, &app, [&main] {
         main.about->open();
         QTimer::singleShot(0, main.about, [&main] {
-            main.about->Command1->click();
+            closeButton(main.about)->click();
             if (!main.about->isVisible())
                 std::puts("box hidden, main window closed");
             main.widget.close();

@@ -322,7 +322,7 @@ void TstWindowScaling::addressLineReadable()
     QTRY_COMPARE(box->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Window));
     const QColor background = box->palette().color(QPalette::Window);
-    const QColor address = box->Label3->palette().color(QPalette::WindowText);
+    const QColor address = box->findChild<QLabel*>("Label3")->palette().color(QPalette::WindowText);
     QVERIFY2(address.blue() > address.red() && address.blue() > address.green(),
              qPrintable(address.name()));
     const double ratio = orvex::contrast(address, background);
