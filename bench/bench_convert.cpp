@@ -32,8 +32,8 @@ Pair worstPair()
     const Category& c = largestCategory();
     const UnitEntry& from = c.units[c.units.size() - 1];
     const UnitEntry& to = c.units[c.units.size() - 2];
-    return {std::string(c.name), std::string(from.name), std::string(to.name), std::string(from.factorText),
-            std::string(to.factorText)};
+    return {std::string(c.name), std::string(from.name), std::string(to.name),
+            std::string(from.factorText), std::string(to.factorText)};
 }
 
 void BM_ConvertAndFormat(benchmark::State& state)

@@ -35,7 +35,7 @@ namespace {
 
 long long monotonicNow()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
@@ -43,9 +43,9 @@ long long monotonicNow()
 enum class Mode { Paint, Idle, LoadPrinting };
 
 struct Run {
-    double paintMs = 0;  // spawn to first paint
-    double extraMs = 0;  // LoadPrinting: loading the printing module
-    double rssMiB = 0;   // Idle: resident memory 1 s after the paint
+    double paintMs = 0; // spawn to first paint
+    double extraMs = 0; // LoadPrinting: loading the printing module
+    double rssMiB = 0; // Idle: resident memory 1 s after the paint
 };
 
 double residentMiB(pid_t pid)
@@ -71,7 +71,8 @@ std::optional<Run> runOnce(const std::string& program, Mode mode)
     // The platform's notices would bury the table; a child that fails says so by its status.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string option = mode == Mode::Idle ? "--idle" : "--load-printing";
-    char* argv[] = {const_cast<char*>(program.c_str()), mode == Mode::Paint ? nullptr : option.data(), nullptr};
+    char* argv[] = {const_cast<char*>(program.c_str()),
+                    mode == Mode::Paint ? nullptr : option.data(), nullptr};
 
     const long long start = monotonicNow();
     pid_t pid = 0;
@@ -84,7 +85,8 @@ std::optional<Run> runOnce(const std::string& program, Mode mode)
     }
     std::string text;
     char buffer[64];
-    for (ssize_t n; text.find('\n') == std::string::npos && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n;
+         text.find('\n') == std::string::npos && (n = read(out[0], buffer, sizeof buffer)) > 0;)
         text.append(buffer, static_cast<std::size_t>(n));
     Run run;
     if (mode == Mode::Idle) {
@@ -95,7 +97,8 @@ std::optional<Run> runOnce(const std::string& program, Mode mode)
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    const bool ended = mode == Mode::Idle ? run.rssMiB > 0 : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool ended =
+        mode == Mode::Idle ? run.rssMiB > 0 : WIFEXITED(status) && WEXITSTATUS(status) == 0;
     long long paint = 0;
     long long extra = -1;
     std::istringstream(text) >> paint >> extra;
@@ -115,13 +118,14 @@ Summary summarise(std::vector<double> ms)
     std::sort(ms.begin(), ms.end());
     const std::size_t n = ms.size();
     const double median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
-    return {median, ms.front(), std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(n)};
+    return {median, ms.front(),
+            std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(n)};
 }
 
 void print(const char* what, const Summary& s, const char* unit)
 {
-    std::printf("%-34s median %8.2f %s   min %8.2f %s   mean %8.2f %s\n", what, s.median, unit, s.min, unit,
-                s.mean, unit);
+    std::printf("%-34s median %8.2f %s   min %8.2f %s   mean %8.2f %s\n", what, s.median, unit,
+                s.min, unit, s.mean, unit);
 }
 
 struct Program {
@@ -132,8 +136,8 @@ struct Program {
 // Runs every program `runs` times in the mode, taking turns at going first; the
 // measure `of` of each run, per program. Two rounds more warm the caches, not counted.
 template <typename Measure>
-std::optional<std::vector<std::vector<double>>> measure(const std::vector<Program>& programs, int runs,
-                                                        Mode mode, Measure of)
+std::optional<std::vector<std::vector<double>>> measure(const std::vector<Program>& programs,
+                                                        int runs, Mode mode, Measure of)
 {
     std::vector<std::vector<double>> values(programs.size());
     const int count = static_cast<int>(programs.size());
@@ -142,7 +146,8 @@ std::optional<std::vector<std::vector<double>>> measure(const std::vector<Progra
             const int which = (round + k + count) % count;
             const std::optional<Run> run = runOnce(programs[which].path, mode);
             if (!run) {
-                std::fprintf(stderr, "%s did not report its first paint\n", programs[which].path.c_str());
+                std::fprintf(stderr, "%s did not report its first paint\n",
+                             programs[which].path.c_str());
                 return std::nullopt;
             }
             if (round >= 0)
@@ -157,17 +162,21 @@ std::optional<std::vector<std::vector<double>>> measure(const std::vector<Progra
 int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
-    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    std::vector<Program> programs = {{"bare QMainWindow (floor)", (here / "bench_startup_floor").string()},
-                                     {"frmMain (orvex)", (here / "bench_startup_orvex").string()}};
+    const std::filesystem::path here =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    std::vector<Program> programs = {
+        {"bare QMainWindow (floor)", (here / "bench_startup_floor").string()},
+        {"frmMain (orvex)", (here / "bench_startup_orvex").string()}};
     if (argc > 2)
-        programs.push_back({"frmMain, the other build", (std::filesystem::path(argv[2]) / "bench_startup_orvex").string()});
+        programs.push_back({"frmMain, the other build",
+                            (std::filesystem::path(argv[2]) / "bench_startup_orvex").string()});
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const auto paint = measure(programs, runs, Mode::Paint, [](const Run& r) { return r.paintMs; });
     if (!paint)
         return 1;
-    std::printf("Start-up to first paint, %d runs each, platform %s\n", runs, platform ? platform : "(default)");
+    std::printf("Start-up to first paint, %d runs each, platform %s\n", runs,
+                platform ? platform : "(default)");
     const Summary floor = summarise((*paint)[0]);
     print(programs[0].label, floor, "ms ");
     for (std::size_t i = 1; i < programs.size(); ++i) {
@@ -177,8 +186,8 @@ int main(int argc, char* argv[])
         std::vector<double> paired;
         for (std::size_t r = 0; r < (*paint)[i].size(); ++r)
             paired.push_back((*paint)[i][r] / (*paint)[0][r]);
-        std::printf("%-34s ratio of medians to the floor: %.3f   median of ratios in turn: %.3f\n", "",
-                    s.median / floor.median, summarise(paired).median);
+        std::printf("%-34s ratio of medians to the floor: %.3f   median of ratios in turn: %.3f\n",
+                    "", s.median / floor.median, summarise(paired).median);
     }
 
     const int idleRuns = std::max(3, runs / 4);
@@ -194,7 +203,8 @@ int main(int argc, char* argv[])
         std::printf("%-34s above the floor (medians): %+.2f MiB\n", "", s.median - floorRss.median);
     }
 
-    const auto load = measure({programs[1]}, runs, Mode::LoadPrinting, [](const Run& r) { return r.extraMs; });
+    const auto load =
+        measure({programs[1]}, runs, Mode::LoadPrinting, [](const Run& r) { return r.extraMs; });
     if (!load)
         return 1;
     std::printf("First print: loading the printing module after the first paint, %d runs\n", runs);

@@ -7,7 +7,7 @@ set(ORVEX_APP_ID app.orvex.Orvex)
 
 install(TARGETS orvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The printing module, loaded the first time the user prints; the program finds
-# it by its place relative to the program (ui/CMakeLists.txt).
+# it by its place relative to the program (cmake/Layout.cmake).
 install(TARGETS orvex_printing LIBRARY DESTINATION ${ORVEX_PRINT_MODULE_DIR})
 # Where the installation is stripped (the package's is), the two lose their .comment
 # section too, as Debian's own packages do (dh_strip): it names only the compiler.
@@ -101,7 +101,7 @@ endif()
 if(NOT os_codename)
   set(os_codename unstable)
 endif()
-set(ORVEX_DEB_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE} CACHE INTERNAL "")
+set(ORVEX_DEB_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Orvex developers <developers@orvex.invalid>")
 # Debian's changelog of the package, in the package only: one entry, for this version.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/changelog.Debian CONTENT

@@ -8,14 +8,14 @@
 namespace orvex {
 
 enum class ConversionMethod {
-    ReferencePerUnit,   // factor = reference units in one unit; (source * value) / target
-    UnitsPerReference,  // factor = units in one reference unit; (target / source) * value
-    PairFactor,         // one factor per ordered pair: target units in one source unit
+    ReferencePerUnit, // factor = reference units in one unit; (source * value) / target
+    UnitsPerReference, // factor = units in one reference unit; (target / source) * value
+    PairFactor, // one factor per ordered pair: target units in one source unit
     TemperatureFormula, // fixed formulas through Kelvin
 };
 
 struct UnitEntry {
-    std::string_view name;       // display text and lookup key
+    std::string_view name; // display text and lookup key
     std::string_view factorText; // decimal text with '.', empty for pair and formula categories
 };
 
@@ -29,7 +29,7 @@ struct Category {
     std::string_view name;
     std::span<const UnitEntry> units; // display order
     ConversionMethod method = ConversionMethod::ReferencePerUnit;
-    std::string_view note;            // lines separated by a single '\r'; mostly empty
+    std::string_view note; // lines separated by a single '\r'; mostly empty
     std::span<const PairEntry> pairFactors;
 };
 

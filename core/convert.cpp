@@ -77,11 +77,16 @@ enum class Scale { Celsius, Fahrenheit, Rankine, Reaumur, Kelvin, Unknown };
 
 Scale scaleOf(std::string_view unit)
 {
-    if (unit == temperature::kCelsius) return Scale::Celsius;
-    if (unit == temperature::kFahrenheit) return Scale::Fahrenheit;
-    if (unit == temperature::kRankine) return Scale::Rankine;
-    if (unit == temperature::kReaumur) return Scale::Reaumur;
-    if (unit == temperature::kKelvin) return Scale::Kelvin;
+    if (unit == temperature::kCelsius)
+        return Scale::Celsius;
+    if (unit == temperature::kFahrenheit)
+        return Scale::Fahrenheit;
+    if (unit == temperature::kRankine)
+        return Scale::Rankine;
+    if (unit == temperature::kReaumur)
+        return Scale::Reaumur;
+    if (unit == temperature::kKelvin)
+        return Scale::Kelvin;
     return Scale::Unknown;
 }
 
@@ -91,23 +96,40 @@ std::optional<double> convertTemperature(std::string_view from, std::string_view
 {
     double k = 0.0;
     switch (scaleOf(from)) {
-    case Scale::Celsius: k = v + 273.15; break;
-    case Scale::Fahrenheit: k = ((v - 32.0) / 1.8) + 273.15; break;
-    case Scale::Rankine: k = v / 1.8; break;
-    case Scale::Reaumur: k = (v * 1.25) + 273.15; break;
-    case Scale::Kelvin: k = v; break;
-    case Scale::Unknown: return std::nullopt;
+    case Scale::Celsius:
+        k = v + 273.15;
+        break;
+    case Scale::Fahrenheit:
+        k = ((v - 32.0) / 1.8) + 273.15;
+        break;
+    case Scale::Rankine:
+        k = v / 1.8;
+        break;
+    case Scale::Reaumur:
+        k = (v * 1.25) + 273.15;
+        break;
+    case Scale::Kelvin:
+        k = v;
+        break;
+    case Scale::Unknown:
+        return std::nullopt;
     }
     if (!finite(k))
         return std::nullopt;
 
     switch (scaleOf(to)) {
-    case Scale::Celsius: return finite(k - 273.15);
-    case Scale::Fahrenheit: return finite(((k - 273.15) * 1.8) + 32.0);
-    case Scale::Rankine: return finite(k * 1.8);
-    case Scale::Reaumur: return finite((k - 273.15) / 1.25);
-    case Scale::Kelvin: return k;
-    case Scale::Unknown: break;
+    case Scale::Celsius:
+        return finite(k - 273.15);
+    case Scale::Fahrenheit:
+        return finite(((k - 273.15) * 1.8) + 32.0);
+    case Scale::Rankine:
+        return finite(k * 1.8);
+    case Scale::Reaumur:
+        return finite((k - 273.15) / 1.25);
+    case Scale::Kelvin:
+        return k;
+    case Scale::Unknown:
+        break;
     }
     return std::nullopt;
 }

@@ -101,7 +101,9 @@ Decimal significantDigits(double magnitude)
     if (magnitude < 0x1p53 && std::floor(magnitude) == magnitude) {
         Decimal d;
         if (magnitude != 0) {
-            const auto end = std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<long long>(magnitude)).ptr;
+            const auto end = std::to_chars(d.digits, d.digits + sizeof d.digits,
+                                           static_cast<long long>(magnitude))
+                                 .ptr;
             d.count = static_cast<int>(end - d.digits);
             d.point = d.count;
         }
@@ -115,13 +117,16 @@ Decimal significantDigits(double magnitude)
     // only the exact expansion tells a true halfway case from one just below. Subnormal
     // doubles hold fewer digits, so their exact expansion decides too.
     char buf[32]; // d.dddddddddddddddde+ddd
-    const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
     Decimal d = fromScientific(buf, end, 17);
 
     const bool subnormal = magnitude < std::numeric_limits<double>::min();
     if (subnormal || (d.count == 16 && d.digits[15] == '5')) {
         char exact[800];
-        const auto exactEnd = std::to_chars(exact, exact + sizeof exact, magnitude, std::chars_format::scientific, 766).ptr;
+        const auto exactEnd = std::to_chars(exact, exact + sizeof exact, magnitude,
+                                            std::chars_format::scientific, 766)
+                                  .ptr;
         d = fromScientific(exact, exactEnd, 16);
     }
     roundShowable(d, 15);
@@ -163,13 +168,15 @@ void appendFraction(std::string& out, const Decimal& d)
 
 // The numeric pictures: optional digits, the fraction rounded to 20 places, the decimal
 // symbol always written under the fractional picture.
-void appendPictured(std::string& out, double result, std::string_view group, const NumberSymbols& symbols)
+void appendPictured(std::string& out, double result, std::string_view group,
+                    const NumberSymbols& symbols)
 {
     const bool fractional = std::floor(result) < result;
     Decimal d = significantDigits(std::fabs(result));
     roundTo(d, d.point + 20);
 
-    const std::size_t longest = std::max(d.point, 0) * (1 + group.size()) + 24 + symbols.decimal.size();
+    const std::size_t longest =
+        std::max(d.point, 0) * (1 + group.size()) + 24 + symbols.decimal.size();
     if (longest > out.capacity())
         out.reserve(longest); // only huge numbers: most texts fit the string's own buffer
     if (result < 0)
@@ -215,9 +222,15 @@ std::string formatResult(double result, ViewMode mode, const NumberSymbols& symb
 
     std::string text;
     switch (mode) {
-    case ViewMode::Normal: appendPictured(text, result, symbols.group, symbols); break;
-    case ViewMode::WithoutSeparator: appendPictured(text, result, {}, symbols); break;
-    case ViewMode::Scientific: appendScientific(text, result, symbols); break;
+    case ViewMode::Normal:
+        appendPictured(text, result, symbols.group, symbols);
+        break;
+    case ViewMode::WithoutSeparator:
+        appendPictured(text, result, {}, symbols);
+        break;
+    case ViewMode::Scientific:
+        appendScientific(text, result, symbols);
+        break;
     }
     // Only a rounded-away fraction leaves no digit: "", "." or "-." show as "0".
     if (text.find_first_of("0123456789") == std::string::npos)

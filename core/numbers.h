@@ -11,7 +11,7 @@ namespace orvex {
 
 struct NumberSymbols {
     std::string decimal = "."; // UTF-8
-    std::string group = ",";   // UTF-8, may be a multi-byte character such as U+00A0
+    std::string group = ","; // UTF-8, may be a multi-byte character such as U+00A0
 };
 
 enum class ViewMode { Normal, WithoutSeparator, Scientific };

@@ -8,16 +8,25 @@ namespace orvex {
 
 namespace {
 
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";       // U+00A0
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0"; // U+00A0
 constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF"; // U+202F
-constexpr std::string_view kMinusSign = "\xE2\x88\x92";          // U+2212, typeset text's minus
+constexpr std::string_view kMinusSign = "\xE2\x88\x92"; // U+2212, typeset text's minus
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The characters of the plain form that from_chars reads.
-bool isPlain(char c) { return isDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }
+bool isPlain(char c)
+{
+    return isDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+}
 
-bool isAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isAsciiBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 constexpr std::string_view kWideBlanks[] = {kNoBreakSpace, kNarrowNoBreakSpace};
 
@@ -89,7 +98,8 @@ std::size_t groupAt(std::string_view s, std::string_view group)
 // Rewrites the text into the plain form std::from_chars reads ("-1234.5e-3") at `out`,
 // which has room for s.size() characters: the plain form is never longer. Returns its
 // length, or nothing.
-std::optional<std::size_t> normalise(std::string_view s, const NumberSymbols& symbols, char* const out)
+std::optional<std::size_t> normalise(std::string_view s, const NumberSymbols& symbols,
+                                     char* const out)
 {
     char* o = out;
     std::size_t i = 0;
@@ -117,7 +127,8 @@ std::optional<std::size_t> normalise(std::string_view s, const NumberSymbols& sy
     if (grouped && groupLength != 3)
         return std::nullopt;
 
-    const std::string_view decimal = symbols.decimal.empty() ? std::string_view(".") : std::string_view(symbols.decimal);
+    const std::string_view decimal =
+        symbols.decimal.empty() ? std::string_view(".") : std::string_view(symbols.decimal);
     if (s.substr(i).starts_with(decimal)) {
         i += decimal.size();
         *o++ = '.';
@@ -170,7 +181,8 @@ bool isUnderflow(std::string_view plain)
     long long position = 0;
     for (std::size_t i = 0; i < plain.size(); ++i) {
         if (plain[i] >= '1' && plain[i] <= '9') {
-            position = i < point ? static_cast<long long>(point - i) : -static_cast<long long>(i - point - 1);
+            position = i < point ? static_cast<long long>(point - i)
+                                 : -static_cast<long long>(i - point - 1);
             break;
         }
     }
@@ -216,7 +228,8 @@ std::optional<double> parseValue(std::string_view text, const NumberSymbols& sym
     // Most values are plain ("1234.5", "-2e-3"): with "." as the decimal symbol they are
     // already the form from_chars reads, whose grammar on these characters is ours but
     // for a leading "+". The parse tests read texts both ways and expect the same double.
-    if (symbols.decimal == "." && !s.empty() && s.front() != '+' && std::all_of(s.begin(), s.end(), isPlain))
+    if (symbols.decimal == "." && !s.empty() && s.front() != '+'
+        && std::all_of(s.begin(), s.end(), isPlain))
         return readPlain(s);
 
     char local[64];

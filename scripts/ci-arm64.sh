@@ -92,7 +92,7 @@ build() {
   t=$SECONDS
   step "arm64: the program, started offscreen under qemu, and its package"
   quietly /tmp/build-arm64-program.log cmake --build --preset arm64 --target orvex orvex_printing
-  starts_offscreen build/arm64/app/orvex
+  starts_offscreen build/arm64/bin/orvex
   quietly /tmp/test-arm64-package.log ctest --test-dir build/arm64 -R '^packaging_deb$' --output-on-failure
   ls build/arm64/tests/packaging/deb/*_arm64.deb
   echo "   $((SECONDS - t)) s"

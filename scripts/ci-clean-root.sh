@@ -27,7 +27,7 @@ src=$(cd "$(dirname "$self")/.." && pwd)
 cache=${ORVEX_CI_CACHE:-/var/cache/orvex-ci}
 # Release and what scripts/test runs there, beyond the suite.
 releases=(bookworm trixie)
-declare -A stages=([bookworm]="fuzz suite" [trixie]="sanitizers suite")
+declare -A stages=([bookworm]="style fuzz suite" [trixie]="style sanitizers suite")
 # What follows a release's own flow in its process: arm64 after Debian 12, whose stages
 # are the shorter ones.
 declare -A after=([bookworm]="timed arm64 arm64_flow")
@@ -44,6 +44,7 @@ timed() {
 
 # The URI of this machine's apt source for SUITE, from apt's own list of what it fetches.
 apt_uri() {
+  # shellcheck disable=SC2016 # apt's own field, not the shell's
   apt-get indextargets --no-release-info --format '$(REPO_URI)' 'Identifier: Packages' \
     "Release: $1" | awk 'NR == 1'
 }
@@ -170,7 +171,9 @@ package_release() {
 check_package() {
   local release=$1 root=$work/package-$1 clone=$work/build-$1/root/orvex debs
   debs=("$work/debs/$release"/*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package for $release, found: ${debs[*]}"
+  if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "expected one package for $release, found: ${debs[*]}"
+  fi
   new_root "$root" "$release"
   mkdir "$root/root/check"
   cp "${debs[0]}" "$clone/tests/packaging/installed-package-check.sh" "$clone/tests/ui/with-xvfb.sh" \
@@ -202,7 +205,9 @@ arm64_flow() {
   clone_into "$root"
   in_root "$root" bash /root/orvex/scripts/ci-arm64.sh build || fail "the arm64 build or its tests failed"
   debs=("$root"/root/orvex/build/arm64/tests/packaging/deb/*_arm64.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one arm64 package, found: ${debs[*]}"
+  if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "expected one arm64 package, found: ${debs[*]}"
+  fi
   new_root "$package_root" bookworm
   mkdir "$package_root/root/check"
   cp "${debs[0]}" "$root/root/orvex/scripts/ci-arm64.sh" "$package_root/root/check/"
@@ -252,6 +257,7 @@ main() {
   work=$(mktemp -d /var/tmp/orvex-ci.XXXXXX)
   chmod 755 "$work" # apt's download user must reach into the roots
   export work mirror security commit
+  # shellcheck disable=SC2016 # expanded by the inner shell
   unshare --mount --propagation private bash -c 'source "$1" && in_namespace' bash "$self" < /dev/null \
     || status=$?
   # From the machine's namespace, where no mount of the work folder was ever seen.

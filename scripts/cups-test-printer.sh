@@ -63,7 +63,9 @@ EOF
 start() {
   local dir=$1
   [ "$(id -u)" -eq 0 ] || fail "needs root"
-  command -v cupsd > /dev/null && command -v lpadmin > /dev/null || fail "cupsd/lpadmin not installed"
+  if ! command -v cupsd > /dev/null || ! command -v lpadmin > /dev/null; then
+    fail "cupsd/lpadmin not installed"
+  fi
   mkdir -p "$dir"
   [ -z "$(ls -A "$dir")" ] || fail "$dir is not empty"
   configure "$dir"
@@ -85,8 +87,10 @@ start() {
   fi
 
   # Raw queue (no -m/-P): no filters run, the job is exactly the PDF Qt sent.
-  lpadmin -p "$queue" -E -v "capture:$dir/jobs" && lpadmin -d "$queue" \
-    || { stop "$pid"; fail "could not set up the queue $queue"; }
+  if ! lpadmin -p "$queue" -E -v "capture:$dir/jobs" || ! lpadmin -d "$queue"; then
+    stop "$pid"
+    fail "could not set up the queue $queue"
+  fi
   echo "$pid"
 }
 

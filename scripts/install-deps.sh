@@ -16,6 +16,7 @@ packages=(
   orca speech-dispatcher
   cups-daemon cups-client cups-bsd poppler-utils libcups2-dev
   desktop-file-utils appstream dpkg-dev file lintian devscripts
+  clang-format shellcheck
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2> /dev/null | grep -q 'install ok installed'; }
@@ -42,7 +43,7 @@ missing() {
 }
 
 runtime=$(clang_runtime)
-mapfile -t wanted < <(missing $runtime)
+mapfile -t wanted < <(missing ${runtime:+"$runtime"})
 [ ${#wanted[@]} -eq 0 ] && [ -n "$runtime" ] && exit 0
 
 sudo=()

@@ -14,6 +14,8 @@ namespace orvex {
 // tap. Only a press that comes again while its Alt is still down, after its shortcut, is
 // left out; every Alt pressed anew counts. Install on the application.
 class AltChordsStayChords : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 

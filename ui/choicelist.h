@@ -9,6 +9,8 @@
 namespace orvex {
 
 class ChoiceList : public QListWidget {
+    Q_OBJECT
+
 public:
     explicit ChoiceList(QWidget* parent = nullptr);
 

@@ -1,28 +1,26 @@
-// The main window: its actions and menus, the category and unit lists, conversion,
-// the view modes, the clipboard commands and the conversion list's commands.
+// The main window: its construction in named steps, the signals wired to the commands,
+// and the commands (the category and unit lists, conversion, the clipboard, the
+// conversion list's commands).
 #include "ui/mainwindow.h"
 
 #include "catalogue/catalogue.h"
-#include "ui/aboutbox.h"
+#include "ui/accessories/aboutbox.h"
+#include "ui/accessories/calculator.h"
+#include "ui/accessories/framecentring.h"
 #include "ui/altchords.h"
 #include "ui/announcement.h"
-#include "ui/calculator.h"
-#include "ui/controlaccesskeys.h"
 #include "ui/conversionlist.h"
-#include "ui/framecentring.h"
 #include "ui/lineeditaccessible.h"
-#include "ui/menubarkeys.h"
-#include "ui/menushortcuts.h"
 #include "ui/messagetitle.h"
 #include "ui/modalkeepskeyboard.h"
 #include "ui/notefont.h"
 #include "ui/printmodule.h"
+#include "ui/textboxkeys.h"
+#include "ui/utf8.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,11 +48,6 @@ NumberSymbols localeSymbols()
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A list after a refill shows its first items, from their start.
 void showFromTheTop(QListWidget* list)
 {
@@ -67,28 +60,6 @@ QString selectedText(const QListWidget* list)
     const QList<QListWidgetItem*> items = list->selectedItems();
     return items.isEmpty() ? QString() : items.first()->text();
 }
-
-// Alt with a letter is an access key. Where no control takes it (Convert is disabled until
-// both units are chosen), a text box would otherwise type the letter into the value or the
-// list. AltGr, which does type characters, arrives without the Alt modifier here, or with
-// Ctrl where the platform reports it as Ctrl+Alt.
-class AccessKeysTypeNothing : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const Qt::KeyboardModifiers mods =
-                key->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier;
-            if (mods == Qt::AltModifier && !key->text().isEmpty() && key->text().front().isPrint())
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
@@ -107,6 +78,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), symbols_(localeSy
     createControls();
     createMenus();
     connectSignals();
+    installTextBoxKeys();
 
     // The client area keeps its fixed size, and the window never gets smaller than it
     // (the controls would be cut off); the menu bar comes on top of it.
@@ -142,66 +114,6 @@ void MainWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-void MainWindow::createActions()
-{
-    auto action = [this](const char* name, const QString& text) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-    mnuPrintList = action("mnuPrintList", QStringLiteral("&Print List"));
-    mnuEraseList = action("mnuEraseList", QStringLiteral("&Erase List"));
-    nothing = action("nothing", QString());
-    nothing->setSeparator(true);
-    mnuExit = action("mnuExit", QStringLiteral("E&xit"));
-
-    // The shortcuts act wherever the focus is in the window (see MenuShortcutsFirst).
-    mnuPaste = action("mnuPaste", QStringLiteral("&Paste Clipboard to Value"));
-    mnuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    mnuCopy = action("mnuCopy", QStringLiteral("&Copy Result to Clipboard"));
-    mnuCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-
-    viewModes = new QActionGroup(this);
-    viewModes->setExclusive(true);
-    mnuNormal = action("mnuNormal", QStringLiteral("&Normal (1,234.5678)"));
-    mnuWithout = action("mnuWithout", QStringLiteral("&Without Thousands Separator (1234.5678)"));
-    mnuSci = action("mnuSci", QStringLiteral("&Scientific Notation"));
-    for (QAction* mode : {mnuNormal, mnuWithout, mnuSci}) {
-        mode->setCheckable(true);
-        viewModes->addAction(mode);
-    }
-    mnuNormal->setChecked(true);
-
-    mnuAbout = action("mnuAbout", QStringLiteral("&About"));
-    mnuMUCopy = action("mnuMUCopy", QStringLiteral("&Copy"));
-}
-
-void MainWindow::createMenus()
-{
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFile->addActions({mnuPrintList, mnuEraseList, nothing, mnuExit});
-
-    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEdit->addActions({mnuPaste, mnuCopy});
-
-    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
-    mnuView->setObjectName(QStringLiteral("mnuView"));
-    mnuView->addActions(viewModes->actions());
-
-    // A command on the menu bar itself, with no drop-down.
-    menuBar()->addAction(mnuAbout);
-    // Shared access keys go to the captions' controls; F10 or Alt reaches the menus.
-    new ControlAccessKeysFirst(menuBar());
-    new MenuBarByKeyboard(menuBar());
-
-    // The conversion list's pop-up menu: never on the menu bar.
-    mnuMCopy = new QMenu(QStringLiteral("q"), this);
-    mnuMCopy->setObjectName(QStringLiteral("mnuMCopy"));
-    mnuMCopy->addAction(mnuMUCopy);
-}
-
 void MainWindow::connectSignals()
 {
     connect(listCategory, &QListWidget::itemSelectionChanged, this, &MainWindow::listCategoryClick);
@@ -217,13 +129,6 @@ void MainWindow::connectSignals()
     connect(cmdPaste, &QPushButton::clicked, this, &MainWindow::clipPaste);
     connect(mnuPaste, &QAction::triggered, this, &MainWindow::clipPaste);
     qApp->installEventFilter(new AltChordsStayChords(this));
-    auto* menuKeys = new MenuShortcutsFirst(this);
-    auto* accessKeys = new AccessKeysTypeNothing(this);
-    for (QWidget* box : {static_cast<QWidget*>(txtValue), static_cast<QWidget*>(txtResult),
-                         static_cast<QWidget*>(txtScratchPad)}) {
-        box->installEventFilter(menuKeys);
-        box->installEventFilter(accessKeys);
-    }
 
     connect(cmdErase, &QPushButton::clicked, this, &MainWindow::eraseList);
     connect(mnuEraseList, &QAction::triggered, this, &MainWindow::eraseList);
@@ -237,6 +142,18 @@ void MainWindow::connectSignals()
     connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAboutClick);
     new ModalKeepsKeyboard(this);
     connect(cmdRunCalc, &QPushButton::clicked, this, &MainWindow::cmdRunCalcClick);
+}
+
+// The text boxes leave the window's menu shortcuts and access keys to the window.
+void MainWindow::installTextBoxKeys()
+{
+    auto* menuKeys = new MenuShortcutsFirst(this);
+    auto* accessKeys = new AccessKeysTypeNothing(this);
+    for (QWidget* box : {static_cast<QWidget*>(txtValue), static_cast<QWidget*>(txtResult),
+                         static_cast<QWidget*>(txtScratchPad)}) {
+        box->installEventFilter(menuKeys);
+        box->installEventFilter(accessKeys);
+    }
 }
 
 void MainWindow::fillCategoryList()

@@ -29,21 +29,17 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // The mode whose View item is checked.
-    ViewMode viewMode() const;
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
-public slots:
+private slots:
     // Commands shared by a button and a menu item.
     void clipCopy();
     void clipPaste();
     void eraseList();
     void printList();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private slots:
     void listCategoryClick();
     void unitListClick();
     void cmdConvertClick();
@@ -58,6 +54,8 @@ private slots:
     void cmdRunCalcClick();
 
 private:
+    // The mode whose View item is checked.
+    ViewMode viewMode() const;
     void createActions();
     void createMenus();
     void createControls();
@@ -68,6 +66,7 @@ private:
     void colourResultBox();
     void setFocusOrder();
     void connectSignals();
+    void installTextBoxKeys();
     void fillCategoryList();
 
     void announceCategoryChange(const Category& category, bool emptiedBoxes);

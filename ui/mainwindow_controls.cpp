@@ -1,17 +1,21 @@
-// The window's controls in their fixed places. Places are written in twips and become
-// device-independent pixels (15 twips a pixel); the controls keep them whatever the
-// window's size.
+// The window's actions and menus, and its controls in their fixed places. Places are
+// written in twips and become device-independent pixels (15 twips a pixel); the controls
+// keep them whatever the window's size.
 #include "ui/choicelist.h"
+#include "ui/controlaccesskeys.h"
 #include "ui/conversionlist.h"
 #include "ui/mainwindow.h"
+#include "ui/menubarkeys.h"
 #include "ui/twips.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -80,6 +84,66 @@ QPushButton* pictureButton(QWidget* area, const char* name, const QString& tip, 
 }
 
 } // namespace
+
+void MainWindow::createActions()
+{
+    auto action = [this](const char* name, const QString& text) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    mnuPrintList = action("mnuPrintList", QStringLiteral("&Print List"));
+    mnuEraseList = action("mnuEraseList", QStringLiteral("&Erase List"));
+    nothing = action("nothing", QString());
+    nothing->setSeparator(true);
+    mnuExit = action("mnuExit", QStringLiteral("E&xit"));
+
+    // The shortcuts act wherever the focus is in the window (see MenuShortcutsFirst).
+    mnuPaste = action("mnuPaste", QStringLiteral("&Paste Clipboard to Value"));
+    mnuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnuCopy = action("mnuCopy", QStringLiteral("&Copy Result to Clipboard"));
+    mnuCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    viewModes = new QActionGroup(this);
+    viewModes->setExclusive(true);
+    mnuNormal = action("mnuNormal", QStringLiteral("&Normal (1,234.5678)"));
+    mnuWithout = action("mnuWithout", QStringLiteral("&Without Thousands Separator (1234.5678)"));
+    mnuSci = action("mnuSci", QStringLiteral("&Scientific Notation"));
+    for (QAction* mode : {mnuNormal, mnuWithout, mnuSci}) {
+        mode->setCheckable(true);
+        viewModes->addAction(mode);
+    }
+    mnuNormal->setChecked(true);
+
+    mnuAbout = action("mnuAbout", QStringLiteral("&About"));
+    mnuMUCopy = action("mnuMUCopy", QStringLiteral("&Copy"));
+}
+
+void MainWindow::createMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->addActions({mnuPrintList, mnuEraseList, nothing, mnuExit});
+
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEdit->addActions({mnuPaste, mnuCopy});
+
+    mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    mnuView->addActions(viewModes->actions());
+
+    // A command on the menu bar itself, with no drop-down.
+    menuBar()->addAction(mnuAbout);
+    // Shared access keys go to the captions' controls; F10 or Alt reaches the menus.
+    new ControlAccessKeysFirst(menuBar());
+    new MenuBarByKeyboard(menuBar());
+
+    // The conversion list's pop-up menu: never on the menu bar.
+    mnuMCopy = new QMenu(QStringLiteral("q"), this);
+    mnuMCopy->setObjectName(QStringLiteral("mnuMCopy"));
+    mnuMCopy->addAction(mnuMUCopy);
+}
 
 void MainWindow::createControls()
 {

@@ -1,7 +1,7 @@
 #include "ui/printmodule.h"
 
-#include "ui/listprinting.h"
 #include "ui/messagetitle.h"
+#include "ui/printing/listprinting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +50,20 @@ void printListText(const QString& text, bool selectionOnly, const QFont& font, Q
                 .arg(whyNot));
         return;
     }
-    printing->print(text, selectionOnly, font, parent);
+    const PrintResult result = printing->print(text, font);
+    switch (result.outcome) {
+    case PrintResult::Printed:
+        return;
+    case PrintResult::NothingToPrint:
+        QMessageBox::information(
+            parent, kMessageTitle,
+            selectionOnly ? QStringLiteral("There is nothing to print: the selection is blank.")
+                          : result.message);
+        return;
+    case PrintResult::Refused:
+        QMessageBox::warning(parent, kMessageTitle, result.message);
+        return;
+    }
 }
 
 } // namespace orvex

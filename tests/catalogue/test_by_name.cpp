@@ -28,7 +28,8 @@ TEST(ConvertCatalogue, Examples)
         {"miles to kilometres", "Length", "Miles", "Kilometers", "1", 1.609344},
         {"nautical league to miles", "Length", "Nautical league", "Nautical mile", "1", 3},
         {"links to furlongs", "Length", "Links", "Furlongs", "1", 0.001},
-        {"decimetres to themselves, product first", "Length", "Decimeters", "Decimeters", "3", 3.0000000000000004},
+        {"decimetres to themselves, product first", "Length", "Decimeters", "Decimeters", "3",
+         3.0000000000000004},
         {"seven decimetres stay exact", "Length", "Decimeters", "Decimeters", "7", 7},
         {"negative length", "Length", "Meters", "Centimeters", "-5", -500},
         {"zero length", "Length", "Miles", "Feet", "0", 0},
@@ -41,19 +42,21 @@ TEST(ConvertCatalogue, Examples)
         {"minus forty meets", "Temperature", "degree Celsius", "degree Fahrenheit", "-40", -40},
         {"body temperature", "Temperature", "degree Fahrenheit", "degree Celsius", "98.6", 37},
         {"absolute zero in Celsius", "Temperature", "Kelvin", "degree Celsius", "0", -273.15},
-        {"absolute zero in Fahrenheit", "Temperature", "Kelvin", "degree Fahrenheit", "0", -459.66999999999996},
+        {"absolute zero in Fahrenheit", "Temperature", "Kelvin", "degree Fahrenheit", "0",
+         -459.66999999999996},
         {"Kelvin to Rankine", "Temperature", "Kelvin", "degree Rankine", "300", 540},
         {"Rankine to Celsius", "Temperature", "degree Rankine", "degree Celsius", "491.67", 0},
         {"Rankine zero is Kelvin zero", "Temperature", "degree Rankine", "Kelvin", "0", 0},
         {"Celsius to Reaumur", "Temperature", "degree Celsius", "degree Reaumur", "100", 80},
         {"Reaumur to Celsius", "Temperature", "degree Reaumur", "degree Celsius", "80", 100},
-        {"Fahrenheit to itself passes Kelvin", "Temperature", "degree Fahrenheit", "degree Fahrenheit", "10",
-         9.99999999999999},
+        {"Fahrenheit to itself passes Kelvin", "Temperature", "degree Fahrenheit",
+         "degree Fahrenheit", "10", 9.99999999999999},
         {"below absolute zero", "Temperature", "degree Celsius", "degree Fahrenheit", "-500", -868},
         {"petabyte in bytes", "Computer Memory", "Petabyte", "Byte", "1", 1125899906842624.0},
         {"byte in kilobytes", "Computer Memory", "Byte", "Kilobyte (KB)", "1", 0.0009765625},
         {"terabytes in gigabytes", "Computer Memory", "Terabyte", "Gigabyte (GB)", "3", 3072},
-        {"metres per second to centimetres", "Speed", "Meters/second", "Centimeters/second", "1", 100},
+        {"metres per second to centimetres", "Speed", "Meters/second", "Centimeters/second", "1",
+         100},
         {"speed to itself is exact", "Speed", "Knots", "Knots", "3.3", 3.3},
         {"short rounded speed text", "Speed", "Kilometers/hour", "Miles/hour", "1", 0.62137},
         {"long reciprocal speed text", "Speed", "Miles/hour", "Kilometers/hour", "1",
@@ -75,7 +78,8 @@ TEST(ConvertCatalogue, UnknownCategoryFails)
 TEST(ConvertCatalogue, SameNameInTwoCategoriesNamesTwoUnits)
 {
     const auto length = convertValue("Length", "Meters", "Kilometers", "1000", kEnglish);
-    const auto astronomical = convertValue("Astronomical", "Meters", "Kilometers", "1000", kEnglish);
+    const auto astronomical =
+        convertValue("Astronomical", "Meters", "Kilometers", "1000", kEnglish);
     EXPECT_EQ(length, 1.0);
     ASSERT_TRUE(astronomical.has_value());
 }
@@ -97,8 +101,10 @@ TEST(ConvertCatalogue, ValueTextFailuresInEveryCategory)
 TEST(ConvertCatalogue, OverflowFails)
 {
     EXPECT_FALSE(convertValue("Length", "Kilometers", "Angstroms", "1e308", kEnglish).has_value());
-    EXPECT_FALSE(convertValue("Temperature", "degree Reaumur", "Kelvin", "1.5e308", kEnglish).has_value());
-    EXPECT_FALSE(convertValue("Temperature", "Kelvin", "degree Rankine", "1e308", kEnglish).has_value());
+    EXPECT_FALSE(
+        convertValue("Temperature", "degree Reaumur", "Kelvin", "1.5e308", kEnglish).has_value());
+    EXPECT_FALSE(
+        convertValue("Temperature", "Kelvin", "degree Rankine", "1e308", kEnglish).has_value());
 }
 
 TEST(ConvertCatalogue, ReadsTheValueInTheGivenSymbols)

@@ -15,7 +15,7 @@
 namespace orvex {
 namespace {
 
-const NumberSymbols kSymbols{};
+const NumberSymbols kSymbols {};
 
 struct Value {
     const char* text;
@@ -23,17 +23,25 @@ struct Value {
 };
 
 const Value kValues[] = {
-    {"0", 0.0L},       {"1", 1.0L},
-    {"-5", -5.0L},     {"1e-300", static_cast<long double>(1e-300)},
+    {"0", 0.0L},
+    {"1", 1.0L},
+    {"-5", -5.0L},
+    {"1e-300", static_cast<long double>(1e-300)},
     {"1e300", static_cast<long double>(1e300)},
     {"1.7976931348623157e308", static_cast<long double>(DBL_MAX)},
 };
 
 // Rounded to a double, the number is out of range.
-bool beyondDouble(long double x) { return std::isinf(static_cast<double>(x)); }
+bool beyondDouble(long double x)
+{
+    return std::isinf(static_cast<double>(x));
+}
 
 // Below the normal doubles, where a step keeps fewer digits than the rest.
-bool belowNormal(long double x) { return x != 0 && std::fabs(x) < static_cast<long double>(DBL_MIN); }
+bool belowNormal(long double x)
+{
+    return x != 0 && std::fabs(x) < static_cast<long double>(DBL_MIN);
+}
 
 long double factor(std::string_view text)
 {
@@ -42,7 +50,7 @@ long double factor(std::string_view text)
 
 struct Reference {
     long double result = 0;
-    bool overflow = false;    // a step leaves the double range
+    bool overflow = false; // a step leaves the double range
     bool belowNormal = false; // a step falls below the normal doubles and loses digits
 };
 
@@ -75,7 +83,7 @@ Reference reference(const Category& c, const UnitEntry& from, const UnitEntry& t
     return {};
 }
 
-class Extremes : public testing::TestWithParam<std::size_t> {};
+class Extremes : public testing::TestWithParam<std::size_t> { };
 
 TEST_P(Extremes, FiniteOrFailingOnlyBeyondTheDoubleRange)
 {
@@ -86,14 +94,17 @@ TEST_P(Extremes, FiniteOrFailingOnlyBeyondTheDoubleRange)
                 const Reference expected = reference(c, from, to, v.number);
                 const auto result = convertValue(c, from.name, to.name, v.text, kSymbols);
                 if (expected.overflow) {
-                    EXPECT_FALSE(result.has_value()) << from.name << " -> " << to.name << " of " << v.text;
+                    EXPECT_FALSE(result.has_value())
+                        << from.name << " -> " << to.name << " of " << v.text;
                     continue;
                 }
-                ASSERT_TRUE(result.has_value()) << from.name << " -> " << to.name << " of " << v.text;
+                ASSERT_TRUE(result.has_value())
+                    << from.name << " -> " << to.name << " of " << v.text;
                 ASSERT_TRUE(std::isfinite(*result));
                 // Within a few roundings of the wide result, unless a step fell below the
                 // normal doubles.
-                const long double error = std::fabs(static_cast<long double>(*result) - expected.result);
+                const long double error =
+                    std::fabs(static_cast<long double>(*result) - expected.result);
                 EXPECT_TRUE(error <= std::fabs(expected.result) * 1e-15L || expected.belowNormal)
                     << from.name << " -> " << to.name << " of " << v.text << ": " << *result;
             }
@@ -114,7 +125,9 @@ std::vector<std::size_t> factorCategories()
 INSTANTIATE_TEST_SUITE_P(Catalogue, Extremes, testing::ValuesIn(factorCategories()),
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              std::string name(catalogue()[info.param].name);
-                             std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+                             std::erase_if(name, [](char ch) {
+                                 return !std::isalnum(static_cast<unsigned char>(ch));
+                             });
                              return name;
                          });
 
@@ -126,15 +139,16 @@ TEST(TemperatureExtremes, FiniteOrFailingOnlyBeyondTheDoubleRange)
         for (const UnitEntry& to : c.units) {
             for (const Value& v : kValues) {
                 const auto result = convertValue(c, from.name, to.name, v.text, kSymbols);
-                SCOPED_TRACE(std::string(from.name) + " -> " + std::string(to.name) + " of " + v.text);
+                SCOPED_TRACE(std::string(from.name) + " -> " + std::string(to.name) + " of "
+                             + v.text);
                 if (result) {
                     EXPECT_TRUE(std::isfinite(*result));
                     continue;
                 }
                 // Only the largest value can leave the range: times 1.25 or 1.8.
                 EXPECT_STREQ(v.text, "1.7976931348623157e308");
-                EXPECT_TRUE(from.name == "degree Reaumur" || to.name == "degree Rankine" ||
-                            to.name == "degree Fahrenheit");
+                EXPECT_TRUE(from.name == "degree Reaumur" || to.name == "degree Rankine"
+                            || to.name == "degree Fahrenheit");
             }
         }
     }

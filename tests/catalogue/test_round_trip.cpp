@@ -11,7 +11,7 @@
 namespace orvex {
 namespace {
 
-const NumberSymbols kSymbols{};
+const NumberSymbols kSymbols {};
 
 // The shortest text that reads back as the same double ("0.0009765625", "1e+96").
 std::string shortestText(double x)
@@ -48,7 +48,8 @@ TEST_P(EveryPair, ConvertsOneThereAndBack)
                 EXPECT_GT(*there, 0.0);
             }
             const std::string thereText = shortestText(*there);
-            const std::optional<double> back = convertValue(c, to.name, from.name, thereText, kSymbols);
+            const std::optional<double> back =
+                convertValue(c, to.name, from.name, thereText, kSymbols);
             if (!back) {
                 ADD_FAILURE() << "no result back from " << thereText;
                 continue;

@@ -16,10 +16,14 @@ namespace {
 std::string_view methodName(ConversionMethod method)
 {
     switch (method) {
-    case ConversionMethod::ReferencePerUnit: return "ReferencePerUnit";
-    case ConversionMethod::UnitsPerReference: return "UnitsPerReference";
-    case ConversionMethod::PairFactor: return "PairFactor";
-    case ConversionMethod::TemperatureFormula: return "TemperatureFormula";
+    case ConversionMethod::ReferencePerUnit:
+        return "ReferencePerUnit";
+    case ConversionMethod::UnitsPerReference:
+        return "UnitsPerReference";
+    case ConversionMethod::PairFactor:
+        return "PairFactor";
+    case ConversionMethod::TemperatureFormula:
+        return "TemperatureFormula";
     }
     return "?";
 }

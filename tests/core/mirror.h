@@ -13,8 +13,8 @@
 
 namespace orvex::test {
 
-inline const NumberSymbols kPointDecimal{".", ","};
-inline const NumberSymbols kCommaDecimal{",", "."};
+inline const NumberSymbols kPointDecimal {".", ","};
+inline const NumberSymbols kCommaDecimal {",", "."};
 
 // `text` with every "." written as "," and every "," as ".". Both are single bytes that
 // never occur inside a longer UTF-8 sequence, so the rest of the text stays as it was.

@@ -3,8 +3,8 @@
 
 namespace orvex::test {
 
-inline const NumberSymbols kEnglish{".", ","};
-inline const NumberSymbols kGerman{",", "."};
-inline const NumberSymbols kFrench{",", "\xE2\x80\xAF"}; // narrow no-break space groups
+inline const NumberSymbols kEnglish {".", ","};
+inline const NumberSymbols kGerman {",", "."};
+inline const NumberSymbols kFrench {",", "\xE2\x80\xAF"}; // narrow no-break space groups
 
 } // namespace orvex::test

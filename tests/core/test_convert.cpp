@@ -1,6 +1,6 @@
 #include "core/convert.h"
 #include "core/temperature.h"
-#include "symbols.h"
+#include "tests/core/symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +23,17 @@ constexpr UnitEntry kThreeUnits[] = {
     {"Reference", "1"},
     {"Large", "1000"},
 };
-constexpr Category kPerUnit{"Fixture", kThreeUnits, ConversionMethod::ReferencePerUnit, {}, {}};
-constexpr Category kPerReference{"Fixture", kThreeUnits, ConversionMethod::UnitsPerReference, {}, {}};
+constexpr Category kPerUnit {"Fixture", kThreeUnits, ConversionMethod::ReferencePerUnit, {}, {}};
+constexpr Category kPerReference {
+    "Fixture", kThreeUnits, ConversionMethod::UnitsPerReference, {}, {}};
 
 constexpr UnitEntry kTwoNames[] = {{"A", ""}, {"B", ""}};
-constexpr PairEntry kPairs[] = {{"A", "A", "1"}, {"A", "B", "2.5"}, {"B", "A", "0.4"}, {"B", "B", "1"}};
-constexpr Category kPairCategory{"Fixture", kTwoNames, ConversionMethod::PairFactor, {}, kPairs};
+constexpr PairEntry kPairs[] = {
+    {"A", "A", "1"}, {"A", "B", "2.5"}, {"B", "A", "0.4"}, {"B", "B", "1"}};
+constexpr Category kPairCategory {"Fixture", kTwoNames, ConversionMethod::PairFactor, {}, kPairs};
 
-std::optional<double> convert(const Category& c, const char* from, const char* to, const char* value)
+std::optional<double> convert(const Category& c, const char* from, const char* to,
+                              const char* value)
 {
     return convertValue(c, from, to, value, kEnglish);
 }
@@ -54,14 +57,15 @@ TEST(ConvertFixture, UnknownNamesCountAsZeroFactors)
 
 TEST(ConvertFixture, NamesCompareExactly)
 {
-    EXPECT_EQ(convert(kPerUnit, "large", "Reference", "1"), 0.0);  // case matters
+    EXPECT_EQ(convert(kPerUnit, "large", "Reference", "1"), 0.0); // case matters
     EXPECT_EQ(convert(kPerUnit, "Large ", "Reference", "1"), 0.0); // no trimming
 }
 
 TEST(ConvertFixture, ANameListedTwiceTakesItsFirstFactor)
 {
     static constexpr UnitEntry kTwice[] = {{"One", "1"}, {"Twice", "2"}, {"Twice", "3"}};
-    static constexpr Category kRepeated{"Fixture", kTwice, ConversionMethod::ReferencePerUnit, {}, {}};
+    static constexpr Category kRepeated {
+        "Fixture", kTwice, ConversionMethod::ReferencePerUnit, {}, {}};
     EXPECT_EQ(convert(kRepeated, "Twice", "One", "1"), 2.0);
 }
 
@@ -98,18 +102,23 @@ struct TemperatureScale {
 const TemperatureScale kScales[] = {
     {temperature::kCelsius, [](double v) { return rounded(v + 273.15); },
      [](double k) { return rounded(k - 273.15); }},
-    {temperature::kFahrenheit, [](double v) { return rounded(rounded(rounded(v - 32.0) / 1.8) + 273.15); },
+    {temperature::kFahrenheit,
+     [](double v) { return rounded(rounded(rounded(v - 32.0) / 1.8) + 273.15); },
      [](double k) { return rounded(rounded(rounded(k - 273.15) * 1.8) + 32.0); }},
-    {temperature::kRankine, [](double v) { return rounded(v / 1.8); }, [](double k) { return rounded(k * 1.8); }},
+    {temperature::kRankine, [](double v) { return rounded(v / 1.8); },
+     [](double k) { return rounded(k * 1.8); }},
     {temperature::kReaumur, [](double v) { return rounded(rounded(v * 1.25) + 273.15); },
      [](double k) { return rounded(rounded(k - 273.15) / 1.25); }},
     {temperature::kKelvin, [](double v) { return v; }, [](double k) { return k; }},
 };
 
-constexpr UnitEntry kTemperatureNames[] = {{temperature::kCelsius, ""}, {temperature::kFahrenheit, ""},
-                                           {temperature::kRankine, ""}, {temperature::kReaumur, ""},
+constexpr UnitEntry kTemperatureNames[] = {{temperature::kCelsius, ""},
+                                           {temperature::kFahrenheit, ""},
+                                           {temperature::kRankine, ""},
+                                           {temperature::kReaumur, ""},
                                            {temperature::kKelvin, ""}};
-constexpr Category kTemperature{"Fixture", kTemperatureNames, ConversionMethod::TemperatureFormula, {}, {}};
+constexpr Category kTemperature {
+    "Fixture", kTemperatureNames, ConversionMethod::TemperatureFormula, {}, {}};
 
 std::string digits(double x)
 {
@@ -137,15 +146,16 @@ TEST(ConvertTemperature, EveryStepRoundsAsWritten)
                 const double stepwise = to.fromKelvin(from.toKelvin(value));
                 ++conversions;
                 if (result != stepwise)
-                    differing.push_back(std::string(from.name) + " to " + std::string(to.name) + ", " + text
-                                        + ": " + (result ? digits(*result) : "failed") + ", stepwise "
-                                        + digits(stepwise));
+                    differing.push_back(std::string(from.name) + " to " + std::string(to.name)
+                                        + ", " + text + ": " + (result ? digits(*result) : "failed")
+                                        + ", stepwise " + digits(stepwise));
             }
         }
     }
     const std::size_t count = differing.size();
     differing.resize(std::min<std::size_t>(count, 5));
-    EXPECT_EQ(differing, std::vector<std::string>{}) << count << " of " << conversions << " conversions differ";
+    EXPECT_EQ(differing, std::vector<std::string> {})
+        << count << " of " << conversions << " conversions differ";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "core/numbers.h"
-#include "readback.h"
-#include "symbols.h"
+#include "tests/core/readback.h"
+#include "tests/core/symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +48,10 @@ TEST(FormatResult, PicturesInEnglishSymbols)
         {"noise above twelve", 12.000000000000002, "12.", "12.", "1.20E+01"},
         {"whole below 2^53 keeps every digit", 1125899906842624.0, "1,125,899,906,842,624",
          "1125899906842624", "1.13E+15"},
-        {"whole above 2^53 keeps fifteen digits", 1152921504606846976.0, "1,152,921,504,606,850,000",
-         "1152921504606850000", "1.15E+18"},
-        {"fifteen significant digits", 2.204585537918871, "2.20458553791887", "2.20458553791887", "2.20E+00"},
+        {"whole above 2^53 keeps fifteen digits", 1152921504606846976.0,
+         "1,152,921,504,606,850,000", "1152921504606850000", "1.15E+18"},
+        {"fifteen significant digits", 2.204585537918871, "2.20458553791887", "2.20458553791887",
+         "2.20E+00"},
         {"fraction rounded to twenty places", 1.23456789012345e-10, ".00000000012345678901",
          ".00000000012345678901", "1.23E-10"},
         {"twentieth place rounds up from the first digit", 6e-21, ".00000000000000000001",
@@ -73,8 +74,11 @@ TEST(FormatResult, PicturesInDecimalCommaSymbols)
     for (const FormatCase& c : german)
         expectFormats(c, kGerman);
 
-    expectFormats({"multi-byte group symbol", 1234567.25, "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567,25", "1234567,25",
-                   "1,23E+06"},
+    expectFormats({"multi-byte group symbol", 1234567.25,
+                   "1\xE2\x80\xAF"
+                   "234\xE2\x80\xAF"
+                   "567,25",
+                   "1234567,25", "1,23E+06"},
                   kFrench);
 }
 
@@ -84,7 +88,8 @@ TEST(FormatResult, IntegerPartsBeyondTheDigitsOfThePictureShowInFull)
     for (int i = 0; i < 100; ++i)
         grouped += ",000";
     EXPECT_EQ(formatResult(1e300, ViewMode::Normal, kEnglish), grouped);
-    EXPECT_EQ(formatResult(1e300, ViewMode::WithoutSeparator, kEnglish), "1" + std::string(300, '0'));
+    EXPECT_EQ(formatResult(1e300, ViewMode::WithoutSeparator, kEnglish),
+              "1" + std::string(300, '0'));
     EXPECT_EQ(formatResult(1e300, ViewMode::Scientific, kEnglish), "1.00E+300");
 }
 
@@ -92,7 +97,8 @@ TEST(FormatResult, NearTheLargestDoubleRoundsDownToStayReadable)
 {
     const double largest = std::numeric_limits<double>::max(); // 1.7976931348623157e308
     EXPECT_EQ(formatResult(largest, ViewMode::Scientific, kEnglish), "1.79E+308");
-    EXPECT_TRUE(formatResult(largest, ViewMode::WithoutSeparator, kEnglish).starts_with("179769313486231000"));
+    EXPECT_TRUE(formatResult(largest, ViewMode::WithoutSeparator, kEnglish)
+                    .starts_with("179769313486231000"));
     EXPECT_EQ(formatResult(1.796e308, ViewMode::Scientific, kEnglish), "1.79E+308");
 }
 
@@ -102,21 +108,39 @@ TEST(FormatResult, HalfwayCasesRoundAwayFromZero)
     EXPECT_EQ(formatResult(1.125, ViewMode::Scientific, kEnglish), "1.13E+00");
     EXPECT_EQ(formatResult(-1.125, ViewMode::Scientific, kEnglish), "-1.13E+00");
     // 12345678901234550 is an exact double whose sixteenth digit is a lone 5.
-    EXPECT_EQ(formatResult(12345678901234550.0, ViewMode::WithoutSeparator, kEnglish), "12345678901234600");
-    EXPECT_EQ(formatResult(12345678901234450.0, ViewMode::WithoutSeparator, kEnglish), "12345678901234500");
+    EXPECT_EQ(formatResult(12345678901234550.0, ViewMode::WithoutSeparator, kEnglish),
+              "12345678901234600");
+    EXPECT_EQ(formatResult(12345678901234450.0, ViewMode::WithoutSeparator, kEnglish),
+              "12345678901234500");
     // Just below a halfway point in binary, but fifteen digits show it as the halfway text.
     EXPECT_EQ(formatResult(2.675, ViewMode::Scientific, kEnglish), "2.68E+00");
 }
 
 TEST(FormatResult, EveryTextReadsBackAsTheNumberItShows)
 {
-    const double values[] = {0.0,   12.0,    1234.5678, 0.0254, -0.5,    1e20,   1e-25,  3.0000000000000004,
-                             1e300, -1e300,  5e-324,    1.5e-7, 2.0 / 3, -1e-10, 9.996,  std::numeric_limits<double>::max(),
-                             1125899906842624.0, 987654321.123456789};
+    const double values[] = {0.0,
+                             12.0,
+                             1234.5678,
+                             0.0254,
+                             -0.5,
+                             1e20,
+                             1e-25,
+                             3.0000000000000004,
+                             1e300,
+                             -1e300,
+                             5e-324,
+                             1.5e-7,
+                             2.0 / 3,
+                             -1e-10,
+                             9.996,
+                             std::numeric_limits<double>::max(),
+                             1125899906842624.0,
+                             987654321.123456789};
     const NumberSymbols* symbolSets[] = {&kEnglish, &kGerman, &kFrench};
     for (const NumberSymbols* symbols : symbolSets) {
         for (double value : values) {
-            for (ViewMode mode : {ViewMode::Normal, ViewMode::WithoutSeparator, ViewMode::Scientific}) {
+            for (ViewMode mode :
+                 {ViewMode::Normal, ViewMode::WithoutSeparator, ViewMode::Scientific}) {
                 const std::string text = formatResult(value, mode, *symbols);
                 SCOPED_TRACE(text);
                 const auto read = parseValue(text, *symbols);

@@ -1,6 +1,6 @@
 #include "core/numbers.h"
-#include "mirror.h"
-#include "symbols.h"
+#include "tests/core/mirror.h"
+#include "tests/core/symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,10 @@ TEST(ParseValue, ReadsWhatAUserTypesOrPastes)
         {"surrounding blanks and line break", "  12.5\r\n", &kEnglish, 12.5},
         {"decimal comma", "1234,5678", &kGerman, 1234.5678},
         {"dot groups where comma is decimal", "1.234,5678", &kGerman, 1234.5678},
-        {"no-break space groups", "1\xE2\x80\xAF" "234,5", &kFrench, 1234.5},
+        {"no-break space groups",
+         "1\xE2\x80\xAF"
+         "234,5",
+         &kFrench, 1234.5},
         {"plain space groups where no-break space does", "1 234,5", &kFrench, 1234.5},
         {"digits beyond double precision", "0.1000000000000000055511151231257827", &kEnglish, 0.1},
         {"underflow reads as zero", "1e-400", &kEnglish, 0.0},
@@ -47,13 +50,35 @@ TEST(ParseValue, ReadsWhatAUserTypesOrPastes)
         {"underflow in grouped digits", "0,000.1e-400", &kEnglish, 0.0},
         {"largest double", "1.7976931348623157e308", &kEnglish, std::numeric_limits<double>::max()},
         // The minus sign of typeset text (U+2212) reads as "-" wherever a sign may stand.
-        {"typeset minus", "\xE2\x88\x92" "5", &kEnglish, -5.0},
-        {"typeset minus, decimal comma and groups", "\xE2\x88\x92" "1.234,5", &kGerman, -1234.5},
-        {"typeset minus, no-break space groups", "\xE2\x88\x92" "1 234,5", &kFrench, -1234.5},
-        {"typeset minus in the exponent", "2.5e\xE2\x88\x92" "3", &kEnglish, 0.0025},
-        {"typeset minus in both places", "\xE2\x88\x92" "2,5E\xE2\x88\x92" "3", &kGerman, -0.0025},
-        {"typeset minus with blanks around", " \xE2\x88\x92" "7\r\n", &kEnglish, -7.0},
-        {"typeset minus, underflow", "\xE2\x88\x92" "1e-400", &kEnglish, -0.0},
+        {"typeset minus",
+         "\xE2\x88\x92"
+         "5",
+         &kEnglish, -5.0},
+        {"typeset minus, decimal comma and groups",
+         "\xE2\x88\x92"
+         "1.234,5",
+         &kGerman, -1234.5},
+        {"typeset minus, no-break space groups",
+         "\xE2\x88\x92"
+         "1 234,5",
+         &kFrench, -1234.5},
+        {"typeset minus in the exponent",
+         "2.5e\xE2\x88\x92"
+         "3",
+         &kEnglish, 0.0025},
+        {"typeset minus in both places",
+         "\xE2\x88\x92"
+         "2,5E\xE2\x88\x92"
+         "3",
+         &kGerman, -0.0025},
+        {"typeset minus with blanks around",
+         " \xE2\x88\x92"
+         "7\r\n",
+         &kEnglish, -7.0},
+        {"typeset minus, underflow",
+         "\xE2\x88\x92"
+         "1e-400",
+         &kEnglish, -0.0},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,16 +121,29 @@ TEST(ParseValue, RejectsWhatIsNotANumber)
         {"group before the decimal symbol", "1,.5", &kEnglish},
         {"dot as decimal where comma is", "12.5", &kGerman},
         {"two lines", "12\n34", &kEnglish},
-        {"embedded NUL", std::string_view("12\0" "3", 4), &kEnglish},
+        {"embedded NUL",
+         std::string_view("12\0"
+                          "3",
+                          4),
+         &kEnglish},
         {"blank inside the number", "1 2", &kEnglish},
         {"typeset minus alone", "\xE2\x88\x92", &kEnglish},
-        {"typeset minus twice", "\xE2\x88\x92\xE2\x88\x92" "5", &kEnglish},
+        {"typeset minus twice",
+         "\xE2\x88\x92\xE2\x88\x92"
+         "5",
+         &kEnglish},
         {"typeset minus after the digits", "5\xE2\x88\x92", &kGerman},
         {"typeset minus and hyphen", "\xE2\x88\x92-5", &kEnglish},
         {"plus after typeset minus", "\xE2\x88\x92+5", &kEnglish},
         {"typeset minus in the exponent without digits", "1e\xE2\x88\x92", &kEnglish},
-        {"typeset minus cut short", "\xE2\x88" "5", &kEnglish},
-        {"en dash as a sign", "\xE2\x80\x93" "5", &kEnglish},
+        {"typeset minus cut short",
+         "\xE2\x88"
+         "5",
+         &kEnglish},
+        {"en dash as a sign",
+         "\xE2\x80\x93"
+         "5",
+         &kEnglish},
     };
     for (const RejectCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,8 +197,9 @@ TEST(ParseValue, PlainAndGeneralReadingsAgree)
         SCOPED_TRACE(name);
         const std::optional<double> point = parseValue(text, test::kPointDecimal);
         const std::optional<double> comma = parseValue(test::mirrored(text), test::kCommaDecimal);
-        EXPECT_TRUE(test::sameReading(point, comma)) << "with \".\": " << testing::PrintToString(point)
-                                                     << ", with \",\": " << testing::PrintToString(comma);
+        EXPECT_TRUE(test::sameReading(point, comma))
+            << "with \".\": " << testing::PrintToString(point)
+            << ", with \",\": " << testing::PrintToString(comma);
     }
 }
 
@@ -168,15 +207,18 @@ TEST(ParseValue, PlainAndGeneralReadingsAgree)
 // sign of typeset text (U+2212), in both conventions.
 TEST(ParseValue, TypesetMinusReadsAsHyphenMinus)
 {
-    for (const char* text : {"-2.5", "-.5", "-0", "2.54e-02", "-1E-400", "-1e400", "-", "--5", "5-", "-+5",
-                             "1e-", "-1,234.5e-3", "-7"}) {
+    for (const char* text : {"-2.5", "-.5", "-0", "2.54e-02", "-1E-400", "-1e400", "-", "--5", "5-",
+                             "-+5", "1e-", "-1,234.5e-3", "-7"}) {
         SCOPED_TRACE(text);
         for (const NumberSymbols* symbols : {&test::kPointDecimal, &test::kCommaDecimal}) {
-            const std::string written = symbols == &test::kPointDecimal ? std::string(text) : test::mirrored(text);
+            const std::string written =
+                symbols == &test::kPointDecimal ? std::string(text) : test::mirrored(text);
             const std::optional<double> hyphen = parseValue(written, *symbols);
-            const std::optional<double> typeset = parseValue(test::withTypesetMinus(written), *symbols);
-            EXPECT_TRUE(test::sameReading(hyphen, typeset)) << "with \"-\": " << testing::PrintToString(hyphen)
-                                                            << ", with U+2212: " << testing::PrintToString(typeset);
+            const std::optional<double> typeset =
+                parseValue(test::withTypesetMinus(written), *symbols);
+            EXPECT_TRUE(test::sameReading(hyphen, typeset))
+                << "with \"-\": " << testing::PrintToString(hyphen)
+                << ", with U+2212: " << testing::PrintToString(typeset);
         }
     }
 }
@@ -187,7 +229,8 @@ TEST(ParseFactor, ReadsEveryWrittenForm)
     EXPECT_EQ(parseFactor(".001"), 0.001);
     EXPECT_EQ(parseFactor("1.e-24"), 1e-24);
     EXPECT_EQ(parseFactor("1.0e+09"), 1e9);
-    EXPECT_EQ(parseFactor("7.37562148369550646530384112409782e-8"), 7.37562148369550646530384112409782e-8);
+    EXPECT_EQ(parseFactor("7.37562148369550646530384112409782e-8"),
+              7.37562148369550646530384112409782e-8);
     EXPECT_FALSE(parseFactor("").has_value());
     EXPECT_FALSE(parseFactor("inf").has_value());
     EXPECT_FALSE(parseFactor("-1").has_value());

@@ -12,11 +12,7 @@
 namespace {
 
 const orvex::NumberSymbols kSymbols[] = {
-    {".", ","},
-    {",", "."},
-    {",", "\xC2\xA0"},
-    {",", "\xE2\x80\xAF"},
-    {"\xD9\xAB", "\xD9\xAC"},
+    {".", ","}, {",", "."}, {",", "\xC2\xA0"}, {",", "\xE2\x80\xAF"}, {"\xD9\xAB", "\xD9\xAC"},
     {".", "'"},
 };
 

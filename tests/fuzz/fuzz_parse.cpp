@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!orvex::test::sameReading(point, comma))
         std::abort();
     // Every "-" written as the typeset minus sign (U+2212) reads the same.
-    const auto typeset = orvex::parseValue(orvex::test::withTypesetMinus(text), orvex::test::kPointDecimal);
+    const auto typeset =
+        orvex::parseValue(orvex::test::withTypesetMinus(text), orvex::test::kPointDecimal);
     if (!orvex::test::sameReading(point, typeset))
         std::abort();
     return 0;

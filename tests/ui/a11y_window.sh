@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # a11y_window.sh ORVEX: run under with-xvfb.sh. Starts a private session bus, on which the
 # accessibility bus comes up on demand, and there runs a11y_window.py against the program.
 # Exits 77 (skipped) where the accessibility stack is not installed.

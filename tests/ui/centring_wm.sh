@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # centring_wm.sh ORVEX: run under with-xvfb.sh and with-openbox.sh. The main window's frame
 # must stand at the centre of the screen, and the About box's frame at the centre of the
 # main window's frame, at each opening, after a minimise and restore, and wherever the main
@@ -15,35 +15,36 @@ fail() { echo "FAIL: $*"; cat orvex.err; exit 1; }
 
 # frame WID: prints "left top width height" of the window's frame.
 frame() {
-    local x y w h l r t b
-    x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
-    y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
-    w=$(xwininfo -id "$1" | sed -n 's/.*Width: *//p')
-    h=$(xwininfo -id "$1" | sed -n 's/.*Height: *//p')
-    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
-    [ -n "${b:-}" ] || fail "window $1 has no frame extents: no window manager?"
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+  local x y w h l r t b
+  x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+  w=$(xwininfo -id "$1" | sed -n 's/.*Width: *//p')
+  h=$(xwininfo -id "$1" | sed -n 's/.*Height: *//p')
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
+  [ -n "${b:-}" ] || fail "window $1 has no frame extents: no window manager?"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 # settled WID: the window's frame once it has stopped moving (up to 5 s).
 settled() {
-    local last="" now
-    for _ in $(seq 50); do
-        now=$(frame "$1" 2>/dev/null || true)
-        [ -n "$now" ] && [ "$now" = "$last" ] && { echo "$now"; return; }
-        last=$now
-        sleep 0.1
-    done
-    echo "$last"
+  local last="" now
+  for _ in $(seq 50); do
+    now=$(frame "$1" 2>/dev/null || true)
+    [ -n "$now" ] && [ "$now" = "$last" ] && { echo "$now"; return; }
+    last=$now
+    sleep 0.1
+  done
+  echo "$last"
 }
 # centred WHAT "L T W H" "L T W H": the first rectangle's centre lies on the second's,
 # to the pixel (twice the centre is compared, so odd sizes leave no half pixels).
 centred() {
-    local l t w h L T W H
-    read -r l t w h <<<"$2"; read -r L T W H <<<"$3"
-    local dx=$(((2 * l + w) - (2 * L + W))) dy=$(((2 * t + h) - (2 * T + H)))
-    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
-        fail "$1: frame $2 is off the centre of $3 by $((dx / 2)),$((dy / 2)) px"
-    echo "ok: $1 (frame $2)"
+  local l t w h L T W H
+  read -r l t w h <<<"$2"; read -r L T W H <<<"$3"
+  local dx=$(((2 * l + w) - (2 * L + W))) dy=$(((2 * t + h) - (2 * T + H)))
+  if [ "${dx#-}" -gt 2 ] || [ "${dy#-}" -gt 2 ]; then
+    fail "$1: frame $2 is off the centre of $3 by $((dx / 2)),$((dy / 2)) px"
+  fi
+  echo "ok: $1 (frame $2)"
 }
 
 main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orvex v1.0  -   Dunmere$' | head -1)
@@ -53,15 +54,15 @@ centred "main window on the screen" "$(settled "$main")" "$screen"
 
 # about: opens the About box by its access key, checks it, closes it by "Close".
 about() {
-    xdotool windowactivate --sync "$main"
-    xdotool key alt+a
-    local box
-    box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Orvex v1.0$' | head -1)
-    [ -n "$box" ] || fail "Alt+A opened no About box"
-    centred "About box, $1" "$(settled "$box")" "$(settled "$main")"
-    xdotool key space                              # "Close" has the focus
-    for _ in $(seq 50); do xdotool search --onlyvisible --name '^Orvex v1.0$' >/dev/null || return 0; sleep 0.1; done
-    fail "the About box stayed open"
+  xdotool windowactivate --sync "$main"
+  xdotool key alt+a
+  local box
+  box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Orvex v1.0$' | head -1)
+  [ -n "$box" ] || fail "Alt+A opened no About box"
+  centred "About box, $1" "$(settled "$box")" "$(settled "$main")"
+  xdotool key space                              # "Close" has the focus
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Orvex v1.0$' >/dev/null || return 0; sleep 0.1; done
+  fail "the About box stayed open"
 }
 about "first opening"
 about "second opening"

@@ -20,6 +20,8 @@ struct BoxSeen {
 };
 
 class ModalCatcher : public QObject {
+    Q_OBJECT
+
 public:
     // A test that opens and closes other modal windows itself (the About box) has
     // message boxes alone answered.
@@ -35,10 +37,10 @@ public:
 private:
     void answer()
     {
-        QWidget *modal = QApplication::activeModalWidget();
+        QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
-        auto *box = qobject_cast<QMessageBox *>(modal);
+        auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
             if (m_answers == MessageBoxesOnly)
                 return;
@@ -48,9 +50,9 @@ private:
         }
         if (box->buttons().isEmpty())
             return;
-        boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                      box->isModal()});
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        boxes.append(
+            {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
         QTest::mouseClick(ok ? ok : box->buttons().first(), Qt::LeftButton);
     }
     Answers m_answers;

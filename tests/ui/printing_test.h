@@ -10,14 +10,14 @@
 #include <QTextEdit>
 #include <QtTest>
 
-namespace printing_test {
+namespace orvex::test {
 
 inline const QString kList = "1 Kilometers  =  1,000 Meters\r\n"
                              "2 Feet  =  24 Inches\r\n"
                              "3 Miles  =  4.828032 Kilometers\r\n";
 
 // Selects from the start of `from` to the end of `to` in the list.
-inline void selectText(QTextEdit &list, const QString &from, const QString &to)
+inline void selectText(QTextEdit& list, const QString& from, const QString& to)
 {
     QTextCursor cursor = list.document()->find(from);
     const QTextCursor end = list.document()->find(to);
@@ -33,14 +33,15 @@ inline void addPrintRows()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QStringList>("printed");
     QTest::newRow("no selection: the whole list")
-        << "" << ""
-        << QStringList{"1 Kilometers = 1,000 Meters", "2 Feet = 24 Inches",
-                       "3 Miles = 4.828032 Kilometers"};
-    QTest::newRow("selection only") << "2 Feet" << "3 Miles"
-                                    << QStringList{"2 Feet = 24 Inches", "3 Miles"};
+        << ""
+        << ""
+        << QStringList {"1 Kilometers = 1,000 Meters", "2 Feet = 24 Inches",
+                        "3 Miles = 4.828032 Kilometers"};
+    QTest::newRow("selection only") << "2 Feet"
+                                    << "3 Miles" << QStringList {"2 Feet = 24 Inches", "3 Miles"};
 }
 
-inline QByteArray run(const QString &program, const QStringList &args)
+inline QByteArray run(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
@@ -50,17 +51,17 @@ inline QByteArray run(const QString &program, const QStringList &args)
 }
 
 // The printed lines, blanks squeezed as pdftotext sees them, blank lines left out.
-inline QStringList printedLines(const QString &pdf)
+inline QStringList printedLines(const QString& pdf)
 {
     QStringList lines;
-    for (const QString &line : QString::fromUtf8(run("pdftotext", {pdf, "-"})).split('\n')) {
+    for (const QString& line : QString::fromUtf8(run("pdftotext", {pdf, "-"})).split('\n')) {
         if (!line.simplified().isEmpty())
             lines << line.simplified();
     }
     return lines;
 }
 
-inline int pageCount(const QString &pdf)
+inline int pageCount(const QString& pdf)
 {
     const QString info = QString::fromUtf8(run("pdfinfo", {pdf}));
     return info.section("Pages:", 1).section('\n', 0, 0).trimmed().toInt();
@@ -70,26 +71,26 @@ inline int pageCount(const QString &pdf)
 // (ORVEX_PRINT_CAPTURE_DIR, set up by scripts/cups-test-printer.sh).
 class CaptureQueue {
 public:
-    CaptureQueue() : m_jobs(qEnvironmentVariable("ORVEX_PRINT_CAPTURE_DIR")) {}
+    CaptureQueue() : m_jobs(qEnvironmentVariable("ORVEX_PRINT_CAPTURE_DIR")) { }
 
     // A default printer and its folder: the tests that print on it can run.
     bool ready() const
     {
         return !qEnvironmentVariableIsEmpty("ORVEX_PRINT_CAPTURE_DIR") && m_jobs.exists()
-               && !QPrinterInfo::defaultPrinter().isNull();
+            && !QPrinterInfo::defaultPrinter().isNull();
     }
     QStringList jobs() const { return m_jobs.entryList({"job-*.pdf"}, QDir::Files, QDir::Name); }
-    QString path(const QString &job) const { return m_jobs.filePath(job); }
+    QString path(const QString& job) const { return m_jobs.filePath(job); }
 
     // Waits for `count` jobs beyond those in `before`. A plain loop: QTRY_*
     // counts its steps, not time, and pdftotext is not run while waiting.
-    QStringList newJobs(const QStringList &before, int count) const
+    QStringList newJobs(const QStringList& before, int count) const
     {
         QStringList fresh;
         for (QDeadlineTimer deadline(20000); fresh.size() < count && !deadline.hasExpired();
              QTest::qWait(50)) {
             fresh = jobs();
-            for (const QString &job : before)
+            for (const QString& job : before)
                 fresh.removeAll(job);
         }
         return fresh;
@@ -99,4 +100,4 @@ private:
     QDir m_jobs;
 };
 
-} // namespace printing_test
+} // namespace orvex::test

@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # real_window.sh ORVEX LOCALE POINT GROUP: run under with-xvfb.sh. Starts the program on the X server and
 # does a user's whole road with real keys and clicks (xdotool), reading the results
 # through the real clipboard (xclip): choose by typing in the lists, convert with Enter,
@@ -16,9 +16,9 @@ fail() { echo "FAIL: $*"; cat orvex.err; exit 1; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 # expect_clipboard TEXT: Ctrl+C, then the clipboard must read TEXT (up to 5 s).
 expect_clipboard() {
-    xdotool key ctrl+c
-    for _ in $(seq 50); do [ "$(clipboard)" = "$1" ] && return 0; sleep 0.1; done
-    fail "clipboard reads '$(clipboard)', expected '$1'"
+  xdotool key ctrl+c
+  for _ in $(seq 50); do [ "$(clipboard)" = "$1" ] && return 0; sleep 0.1; done
+  fail "clipboard reads '$(clipboard)', expected '$1'"
 }
 
 wid=$(timeout 10 xdotool search --sync --name '^Orvex v1.0  -   Dunmere$' | head -1)

@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # screen_reader.sh ORVEX: run under with-xvfb.sh and with-openbox.sh. Gives Orca a fresh home
 # and runtime folder in ./screen-reader (kept after the run: speech.log holds what was said),
 # then runs screen_reader.py inside a private session bus.
@@ -14,12 +14,14 @@ command -v dbus-run-session >/dev/null || skip "no dbus-run-session (package dbu
 # Orca runs once a user: a second one would not start, and replacing it would take the
 # screen reader away from whoever is using it.
 running() { # running NAME: a live process of this user's is named NAME
-    local proc state
-    for proc in /proc/[0-9]*; do
-        [ -O "$proc/comm" ] && [ "$(cat "$proc/comm" 2>/dev/null)" = "$1" ] || continue
-        read -r _ _ state _ <"$proc/stat" 2>/dev/null && [ "$state" != Z ] && return 0
-    done
-    return 1
+  local proc state
+  for proc in /proc/[0-9]*; do
+    if [ ! -O "$proc/comm" ] || [ "$(cat "$proc/comm" 2>/dev/null)" != "$1" ]; then
+      continue
+    fi
+    read -r _ _ state _ <"$proc/stat" 2>/dev/null && [ "$state" != Z ] && return 0
+  done
+  return 1
 }
 running orca && skip "Orca already runs for this user; the test leaves it alone"
 

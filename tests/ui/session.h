@@ -2,8 +2,8 @@
 // A user's session with the real window: the window shown and active, its controls found
 // by their names, and the few gestures every test needs (click a list item, type).
 
-#include "ui/mainwindow.h"
 #include "tests/ui/modalcatcher.h"
+#include "ui/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,14 +30,17 @@ struct LocalePin {
     explicit LocalePin(const QLocale& locale) { QLocale::setDefault(locale); }
 };
 
-inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
-inline QLocale german() { return QLocale(QLocale::German, QLocale::Germany); }
+inline QLocale english()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+inline QLocale german()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
 
 struct Session {
-    explicit Session(const QLocale& locale = english()) : pin(locale)
-    {
-        window.show();
-    }
+    explicit Session(const QLocale& locale = english()) : pin(locale) { window.show(); }
 
     template <typename T>
     T* find(const char* name) const
@@ -48,9 +51,9 @@ struct Session {
     // Shown, active (window shortcuts need it), and every control found.
     bool ready()
     {
-        return QTest::qWaitForWindowActive(&window) && listCategory && listFrom && listTo &&
-               txtValue && txtResult && cmdConvert && cmdCopy && cmdPaste && cmdAddToList &&
-               chkAA && Label5 && txtScratchPad;
+        return QTest::qWaitForWindowActive(&window) && listCategory && listFrom && listTo
+            && txtValue && txtResult && cmdConvert && cmdCopy && cmdPaste && cmdAddToList && chkAA
+            && Label5 && txtScratchPad;
     }
 
     LocalePin pin;
@@ -133,28 +136,43 @@ inline QString chooseFromMenuBar(Session& s, QMenu* menu, QAction* item)
 }
 
 // Does `open`, a gesture that opens a pop-up menu (and may wait in its exec()), hands the
-// open menu to `inspect`, then closes it unless `inspect` chose an item there.
-inline void withPopup(const std::function<void()>& open, const std::function<void(QMenu*)>& inspect)
+// open menu to `inspect`, then closes it unless `inspect` chose an item there. Empty when
+// the menu opened and closed again, else what went wrong: a test checks it, the model test
+// reports it as a divergence.
+[[nodiscard]] inline QString withPopup(const std::function<void()>& open,
+                                       const std::function<void(QMenu*)>& inspect)
 {
     bool opened = false;
-    QTimer::singleShot(50, [&] {
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
+        if (!menu)
+            return;
+        poll.stop();
         opened = true;
         inspect(menu);
         if (menu->isVisible())
             menu->close();
     });
+    poll.start();
     open();
-    QTRY_VERIFY(opened);
+    const bool closed =
+        QTest::qWaitFor([&] { return opened && !QApplication::activePopupWidget(); }, 2000);
+    poll.stop();
+    if (!opened)
+        return QStringLiteral("the pop-up menu did not open");
+    if (!closed)
+        return QStringLiteral("the pop-up menu stayed open");
+    return {};
 }
 
 // The pop-up as the user opens it: the right button released over the list at `at`.
-inline void withListPopup(Session& s, const std::function<void(QMenu*)>& inspect,
-                          QPoint at = QPoint(20, 10))
+[[nodiscard]] inline QString withListPopup(Session& s, const std::function<void(QMenu*)>& inspect,
+                                           QPoint at = QPoint(20, 10))
 {
-    withPopup([&] { QTest::mouseClick(s.txtScratchPad->viewport(), Qt::RightButton, {}, at); },
-              inspect);
+    return withPopup(
+        [&] { QTest::mouseClick(s.txtScratchPad->viewport(), Qt::RightButton, {}, at); }, inspect);
 }
 
 } // namespace orvex::test

@@ -9,8 +9,8 @@
 
 namespace orvex::test {
 
-inline void addStandInCalculator(const QTemporaryDir &dir, const QString &name,
-                const QByteArray &interpreter = "/bin/sh")
+inline void addStandInCalculator(const QTemporaryDir& dir, const QString& name,
+                                 const QByteArray& interpreter = "/bin/sh")
 {
     QFile script(dir.filePath(name));
     QVERIFY(script.open(QIODevice::WriteOnly));
@@ -21,7 +21,7 @@ inline void addStandInCalculator(const QTemporaryDir &dir, const QString &name,
 }
 
 // One "pid parent-pid" line per start so far.
-inline QStringList standInStarts(const QTemporaryDir &dir)
+inline QStringList standInStarts(const QTemporaryDir& dir)
 {
     QFile log(dir.filePath("starts.log"));
     if (!log.open(QIODevice::ReadOnly))

@@ -1,10 +1,10 @@
 // The About box: its labels and places, modal over the main window and centred on it,
 // hidden (never destroyed) by "Close" and by its frame, and never keeping the
 // program running.
-#include "ui/aboutbox.h"
+#include "ui/accessories/aboutbox.h"
 
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -18,8 +18,8 @@ namespace {
 // A stand-in for the box's owner, as far as the About box sees it: a window with a button.
 struct OwnerWindow {
     QWidget widget;
-    QPushButton *button = new QPushButton("Convert", &widget);
-    orvex::AboutBox *about = new orvex::AboutBox(&widget);
+    QPushButton* button = new QPushButton("Convert", &widget);
+    orvex::AboutBox* about = new orvex::AboutBox(&widget);
     OwnerWindow()
     {
         widget.setGeometry(300, 200, 655, 425);
@@ -27,7 +27,21 @@ struct OwnerWindow {
     }
 };
 
-QString colourText(const QColor &c) { return c.name(); }
+// The box's controls by their names, as a test finds the window's.
+QLabel* label(const QWidget* box, const char* name)
+{
+    return box->findChild<QLabel*>(QLatin1String(name));
+}
+
+QPushButton* closeButton(const QWidget* box)
+{
+    return box->findChild<QPushButton*>(QStringLiteral("Command1"));
+}
+
+QString colourText(const QColor& c)
+{
+    return c.name();
+}
 
 } // namespace
 
@@ -51,12 +65,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Label1, the maker") << "Label1" << "Dunmere" << QRect(48, 8, 113, 17);
+        QTest::newRow("Label1, the maker") << "Label1"
+                                           << "Dunmere" << QRect(48, 8, 113, 17);
         QTest::newRow("Label2, the credit line")
-            << "Label2" << "Made by the Orvex team" << QRect(8, 24, 185, 17);
+            << "Label2"
+            << "Made by the Orvex team" << QRect(8, 24, 185, 17);
         QTest::newRow("Label3, the address line")
-            << "Label3" << "1 Converter Row, Unitville" << QRect(8, 40, 185, 17);
-        QTest::newRow("Command1, Close") << "Command1" << "Close" << QRect(72, 64, 57, 25);
+            << "Label3"
+            << "1 Converter Row, Unitville" << QRect(8, 40, 185, 17);
+        QTest::newRow("Command1, Close") << "Command1"
+                                         << "Close" << QRect(72, 64, 57, 25);
     }
     void controls()
     {
@@ -64,10 +82,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QRect, place);
         OwnerWindow main;
-        QWidget *control = main.about->findChild<QWidget *>(name);
+        QWidget* control = main.about->findChild<QWidget*>(name);
         QVERIFY(control);
-        const auto *label = qobject_cast<QLabel *>(control);
-        const auto *button = qobject_cast<QPushButton *>(control);
+        const auto* label = qobject_cast<QLabel*>(control);
+        const auto* button = qobject_cast<QPushButton*>(control);
         QCOMPARE(label ? label->text() : button->text(), text);
         QCOMPARE(control->geometry(), place);
         // The whole text shows in the place it is given.
@@ -78,9 +96,9 @@ private slots:
     void makerInBold()
     {
         OwnerWindow main;
-        QVERIFY(main.about->Label1->font().bold());
-        QCOMPARE(main.about->Label1->font().pointSizeF(), 8.25);
-        QVERIFY(!main.about->Label2->font().bold());
+        QVERIFY(label(main.about, "Label1")->font().bold());
+        QCOMPARE(label(main.about, "Label1")->font().pointSizeF(), 8.25);
+        QVERIFY(!label(main.about, "Label2")->font().bold());
     }
 
     void addressLineBlueOnEveryPalette_data()
@@ -107,7 +125,7 @@ private slots:
         palette.setColor(QPalette::Window, window);
         palette.setColor(QPalette::Link, link);
         main.about->setPalette(palette);
-        QCOMPARE(colourText(main.about->Label3->palette().color(QPalette::WindowText)),
+        QCOMPARE(colourText(label(main.about, "Label3")->palette().color(QPalette::WindowText)),
                  colourText(shown));
     }
 
@@ -119,11 +137,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(main.about));
         QCOMPARE(QApplication::activeModalWidget(), main.about);
         // Clicks as the window system delivers them, so modality applies.
-        QWindow *window = main.widget.windowHandle();
+        QWindow* window = main.widget.windowHandle();
         const QPoint onButton = main.button->geometry().center();
         QTest::mouseClick(window, Qt::LeftButton, {}, onButton);
         QCOMPARE(clicks.size(), 0);
-        QTest::mouseClick(main.about->Command1, Qt::LeftButton);
+        QTest::mouseClick(closeButton(main.about), Qt::LeftButton);
         QTest::mouseClick(window, Qt::LeftButton, {}, onButton);
         QCOMPARE(clicks.size(), 1);
     }
@@ -144,7 +162,7 @@ private slots:
         if (byFrame)
             main.about->windowHandle()->close(); // as the window manager does
         else
-            QTest::mouseClick(main.about->Command1, Qt::LeftButton);
+            QTest::mouseClick(closeButton(main.about), Qt::LeftButton);
         QVERIFY(!main.about->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(first, "the box was destroyed");
@@ -156,12 +174,12 @@ private slots:
     void centredOverTheMainWindowEachTime()
     {
         OwnerWindow main;
-        for (const QPoint &at : {QPoint(300, 200), QPoint(40, 520)}) {
+        for (const QPoint& at : {QPoint(300, 200), QPoint(40, 520)}) {
             main.widget.move(at);
             main.about->open();
             QVERIFY(QTest::qWaitForWindowExposed(main.about));
             QCOMPARE(main.about->frameGeometry().center(), main.widget.frameGeometry().center());
-            main.about->Command1->click();
+            closeButton(main.about)->click();
         }
     }
 
@@ -178,13 +196,13 @@ private slots:
     }
 };
 
-static int runQuitProbe(QApplication &app)
+static int runQuitProbe(QApplication& app)
 {
     OwnerWindow main;
     QTimer::singleShot(0, &app, [&main] {
         main.about->open();
         QTimer::singleShot(0, main.about, [&main] {
-            main.about->Command1->click();
+            closeButton(main.about)->click();
             if (!main.about->isVisible())
                 std::puts("box hidden, main window closed");
             main.widget.close();
@@ -193,7 +211,7 @@ static int runQuitProbe(QApplication &app)
     return app.exec();
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (app.arguments().contains("--quit-probe"))

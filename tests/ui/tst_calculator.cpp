@@ -1,9 +1,9 @@
 // The calculator button: each click starts one more calculator, detached;
 // with none to start, the user is told. Stand-ins on the PATH record their
 // starts.
-#include "ui/calculator.h"
 #include "tests/ui/modalcatcher.h"
 #include "tests/ui/standin_calculator.h"
+#include "ui/accessories/calculator.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,12 +15,12 @@ class TstCalculator : public QObject {
     Q_OBJECT
     QByteArray m_path;
 
-    static void onlyOnPath(const QTemporaryDir &dir) { qputenv("PATH", dir.path().toUtf8()); }
+    static void onlyOnPath(const QTemporaryDir& dir) { qputenv("PATH", dir.path().toUtf8()); }
 
     // The window's calculator button, wired as the window wires it.
     struct Window {
         QWidget widget;
-        QPushButton *cmdRunCalc = new QPushButton(&widget);
+        QPushButton* cmdRunCalc = new QPushButton(&widget);
         Window()
         {
             cmdRunCalc->setObjectName("cmdRunCalc");
@@ -39,20 +39,20 @@ private slots:
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("chosen");
         QTest::newRow("all five: gnome-calculator")
-            << QStringList{"xcalc", "galculator", "qalculate-gtk", "kcalc", "gnome-calculator"}
+            << QStringList {"xcalc", "galculator", "qalculate-gtk", "kcalc", "gnome-calculator"}
             << "gnome-calculator";
         QTest::newRow("kcalc before qalculate-gtk and xcalc")
-            << QStringList{"xcalc", "qalculate-gtk", "kcalc"} << "kcalc";
-        QTest::newRow("galculator before xcalc") << QStringList{"xcalc", "galculator"}
-                                                 << "galculator";
-        QTest::newRow("only xcalc") << QStringList{"xcalc"} << "xcalc";
+            << QStringList {"xcalc", "qalculate-gtk", "kcalc"} << "kcalc";
+        QTest::newRow("galculator before xcalc")
+            << QStringList {"xcalc", "galculator"} << "galculator";
+        QTest::newRow("only xcalc") << QStringList {"xcalc"} << "xcalc";
     }
     void firstCalculatorOnPathIsChosen()
     {
         QFETCH(QStringList, installed);
         QFETCH(QString, chosen);
         QTemporaryDir dir;
-        for (const QString &name : installed)
+        for (const QString& name : installed)
             addStandInCalculator(dir, name);
         onlyOnPath(dir);
         QCOMPARE(orvex::calculatorProgram(), dir.filePath(chosen));
@@ -70,7 +70,7 @@ private slots:
         // The starts are asynchronous: wait until the stand-ins have logged.
         QTRY_COMPARE_WITH_TIMEOUT(standInStarts(dir).size(), 3, 10000);
         QCOMPARE(catcher.boxes.size(), 0);
-        for (const QString &start : standInStarts(dir)) {
+        for (const QString& start : standInStarts(dir)) {
             const qint64 parent = start.section(' ', 1, 1).toLongLong();
             QVERIFY2(parent != QCoreApplication::applicationPid(),
                      qPrintable("started as our child, not detached: " + start));

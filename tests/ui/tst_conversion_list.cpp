@@ -1,5 +1,5 @@
 // The conversion list in the real window: automatic and manual entries and the pop-up copy.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include "ui/conversionlist.h"
 
@@ -23,7 +23,8 @@ void convertABC(Session& s, bool addByHand)
         const char* from;
         const char* to;
         const char* value;
-    } steps[] = {{"Kilometers", "Meters", "1"}, {"Miles", "Kilometers", "2"}, {"Miles", "Feet", "3"}};
+    } steps[] = {
+        {"Kilometers", "Meters", "1"}, {"Miles", "Kilometers", "2"}, {"Miles", "Feet", "3"}};
     for (const auto& step : steps) {
         typeAndConvert(s, step.from, step.to, step.value);
         if (addByHand)
@@ -52,7 +53,8 @@ private slots:
         convertABC(s, false);
         QCOMPARE(list(s)->listText(), kC + kB + kA);
         // One entry a line on the screen, no blank lines between.
-        QCOMPARE(s.txtScratchPad->document()->blockCount(), 4); // three entries and the empty last line
+        QCOMPARE(s.txtScratchPad->document()->blockCount(),
+                 4); // three entries and the empty last line
         QCOMPARE(s.txtScratchPad->document()->findBlockByNumber(0).text(), QString(kC).chopped(2));
     }
 
@@ -189,12 +191,13 @@ private slots:
         Session s;
         QVERIFY(s.ready());
         s.txtScratchPad->setPlainText("1 Kilometers  =  1,000 Meters\n");
-        withListPopup(s, [](QMenu* menu) {
+        const QString trouble = withListPopup(s, [](QMenu* menu) {
             QCOMPARE(menu->objectName(), QString("mnuMCopy"));
             QCOMPARE(menu->actions().size(), 1);
             QCOMPARE(menu->actions().first()->text(), QString("&Copy"));
             QVERIFY(!menu->actions().first()->isEnabled());
         });
+        QCOMPARE(trouble, QString());
     }
 
     void popupCopyPutsTheSelectionWithCrLf()
@@ -208,11 +211,12 @@ private slots:
         QTest::keyClick(s.txtScratchPad, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(s.txtScratchPad, Qt::Key_Down, Qt::ShiftModifier);
         QTest::keyClick(s.txtScratchPad, Qt::Key_Down, Qt::ShiftModifier);
-        withListPopup(s, [](QMenu* menu) {
+        const QString trouble = withListPopup(s, [](QMenu* menu) {
             QAction* copy = menu->actions().first();
             QVERIFY(copy->isEnabled());
             copy->trigger();
         });
+        QCOMPARE(trouble, QString());
         QCOMPARE(QApplication::clipboard()->text(), kC + kB);
     }
 
@@ -223,9 +227,11 @@ private slots:
         s.txtScratchPad->setPlainText("1 Kilometers  =  1,000 Meters\n");
         s.txtScratchPad->selectAll();
         // What the Menu key or Shift+F10 sends to the focused list.
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), s.txtScratchPad->mapToGlobal(QPoint(5, 5)));
-        withPopup([&] { QApplication::sendEvent(s.txtScratchPad, &menuKey); },
-                  [](QMenu* menu) { QVERIFY(menu->actions().first()->isEnabled()); });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  s.txtScratchPad->mapToGlobal(QPoint(5, 5)));
+        QCOMPARE(withPopup([&] { QApplication::sendEvent(s.txtScratchPad, &menuKey); },
+                           [](QMenu* menu) { QVERIFY(menu->actions().first()->isEnabled()); }),
+                 QString());
     }
 
     // The pop-up's top left corner stands where the right button was released, wherever
@@ -248,7 +254,8 @@ private slots:
         const QPoint at(qRound(share.x() * (viewport->width() - 1)),
                         qRound(share.y() * (viewport->height() - 1)));
         QPoint shownAt;
-        withListPopup(s, [&](QMenu* menu) { shownAt = menu->pos(); }, at);
+        const auto whereShown = [&](QMenu* menu) { shownAt = menu->pos(); };
+        QCOMPARE(withListPopup(s, whereShown, at), QString());
         QCOMPARE(shownAt, viewport->mapToGlobal(at));
     }
 

@@ -1,9 +1,9 @@
 // Whatever a user types, pastes or clicks, the window reports a failed value the one way
 // it should, keeps everything else as it was, and goes on working.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include "ui/conversionlist.h"
-#include "ui/listprinter.h"
+#include "ui/printing/listprinter.h"
 
 #include <QClipboard>
 #include <QMenu>
@@ -33,8 +33,10 @@ struct Snapshot {
     bool convertEnabled;
 
     explicit Snapshot(Session& s)
-        : value(s.txtValue->text()), from(s.listFrom->currentItem()->text()),
-          to(s.listTo->currentItem()->text()), category(s.listCategory->currentItem()->text()),
+        : value(s.txtValue->text()),
+          from(s.listFrom->currentItem()->text()),
+          to(s.listTo->currentItem()->text()),
+          category(s.listCategory->currentItem()->text()),
           list(qobject_cast<orvex::ConversionList*>(s.txtScratchPad)->listText()),
           convertEnabled(s.cmdConvert->isEnabled())
     {
@@ -139,7 +141,8 @@ private slots:
         QVERIFY(s.ready());
         fillHundredThousandEntries(s);
         s.txtScratchPad->selectAll();
-        withListPopup(s, [](QMenu* menu) { menu->actions().first()->trigger(); });
+        QCOMPARE(withListPopup(s, [](QMenu* menu) { menu->actions().first()->trigger(); }),
+                 QString());
         QTRY_COMPARE(QApplication::clipboard()->text().size(), list(s)->listText().size());
     }
 

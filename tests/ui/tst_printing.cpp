@@ -1,23 +1,23 @@
 // Printing the conversion list into a PDF file: the selection only, or the
 // whole list, read back with pdftotext; and "no printer" reported through the
 // printing module. The same on a real CUPS printer is tst_printing_cups.
-#include "ui/conversionlist.h"
-#include "ui/listprinter.h"
-#include "ui/listprinting.h"
-#include "ui/printmodule.h"
 #include "tests/ui/modalcatcher.h"
 #include "tests/ui/printing_test.h"
+#include "ui/conversionlist.h"
+#include "ui/printing/listprinter.h"
+#include "ui/printing/listprinting.h"
+#include "ui/printmodule.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
-using namespace printing_test;
+using namespace orvex::test;
 
 namespace {
 
-bool printToPdfFile(const QString &text, const QString &path)
+bool printToPdfFile(const QString& text, const QString& path)
 {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -40,12 +40,16 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("no selection: the whole list") << "" << "" << kList;
-        QTest::newRow("one whole line selected") << "2 Feet" << "24 Inches"
+        QTest::newRow("no selection: the whole list") << ""
+                                                      << "" << kList;
+        QTest::newRow("one whole line selected") << "2 Feet"
+                                                 << "24 Inches"
                                                  << "2 Feet  =  24 Inches";
-        QTest::newRow("selection across a line break")
-            << "1,000 Meters" << "2 Feet" << "1,000 Meters\r\n2 Feet";
-        QTest::newRow("selection within one line") << "Miles" << "4.828032"
+        QTest::newRow("selection across a line break") << "1,000 Meters"
+                                                       << "2 Feet"
+                                                       << "1,000 Meters\r\n2 Feet";
+        QTest::newRow("selection within one line") << "Miles"
+                                                   << "4.828032"
                                                    << "Miles  =  4.828032";
     }
     void textToPrint()
@@ -95,13 +99,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("CR LF") << "1 Feet  =  12 Inches\r\n2 Feet  =  24 Inches\r\n";
         QTest::newRow("lone CR") << "1 Feet  =  12 Inches\r2 Feet  =  24 Inches\r";
-        QTest::newRow("mixed, no break at the end") << "1 Feet  =  12 Inches\r\n2 Feet  =  24 Inches";
+        QTest::newRow("mixed, no break at the end")
+            << "1 Feet  =  12 Inches\r\n2 Feet  =  24 Inches";
     }
     void lineBreaksPrintOneLineEach()
     {
         QFETCH(QString, text);
         QTemporaryDir dir;
-        const auto page = [&dir](const QString &printed, const QString &name) {
+        const auto page = [&dir](const QString& printed, const QString& name) {
             if (!::printToPdfFile(printed, dir.filePath(name)))
                 return QByteArray("<not printed>");
             return run("pdftotext", {"-layout", dir.filePath(name), "-"});

@@ -4,20 +4,20 @@
 // up; scripts/test starts it). The printed words are read back with
 // pdftotext. The list prints through the printing module, loaded as the
 // window loads it.
-#include "ui/conversionlist.h"
-#include "ui/listprinter.h"
-#include "ui/printmodule.h"
-#include "ui/printqueue.h"
 #include "tests/ui/modalcatcher.h"
 #include "tests/ui/printing_test.h"
 #include "tests/ui/session.h"
+#include "ui/conversionlist.h"
+#include "ui/printing/listprinter.h"
+#include "ui/printing/printqueue.h"
+#include "ui/printmodule.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextEdit>
 #include <QtTest>
 
-using namespace printing_test;
+using namespace orvex::test;
 
 class TstPrintingCups : public QObject {
     Q_OBJECT
@@ -33,7 +33,7 @@ class TstPrintingCups : public QObject {
 
     // Runs a CUPS command (cupsdisable, cupsaccept, ...) on the default
     // queue; empty when it succeeded, else what went wrong.
-    static QString onQueue(const QString &command)
+    static QString onQueue(const QString& command)
     {
         const QByteArray out = run(command, {QPrinterInfo::defaultPrinter().printerName()});
         return out.startsWith('<') ? QString::fromUtf8(out) : QString();
@@ -95,13 +95,16 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QStringList>("printed");
         QTest::newRow("no selection: the whole list")
-            << "" << ""
-            << QStringList{"1 Kilometers = 1,000 Meters", "2 Miles = 3.218688 Kilometers",
-                           "3 Miles = 15,840 Feet"};
+            << ""
+            << ""
+            << QStringList {"1 Kilometers = 1,000 Meters", "2 Miles = 3.218688 Kilometers",
+                            "3 Miles = 15,840 Feet"};
         QTest::newRow("selection across a line break")
-            << "2 Miles" << "3 Miles" << QStringList{"2 Miles = 3.218688 Kilometers", "3 Miles"};
+            << "2 Miles"
+            << "3 Miles" << QStringList {"2 Miles = 3.218688 Kilometers", "3 Miles"};
         QTest::newRow("selection within one line")
-            << "3.218688" << "3.218688 Kilometers" << QStringList{"3.218688 Kilometers"};
+            << "3.218688"
+            << "3.218688 Kilometers" << QStringList {"3.218688 Kilometers"};
     }
     void printListFromTheFileMenu()
     {
@@ -115,12 +118,14 @@ private slots:
         QTest::mouseClick(s.chkAA, Qt::LeftButton);
         const struct {
             const char *from, *to, *value;
-        } steps[] = {{"Kilometers", "Meters", "1"}, {"Miles", "Kilometers", "2"}, {"Miles", "Feet", "3"}};
+        } steps[] = {
+            {"Kilometers", "Meters", "1"}, {"Miles", "Kilometers", "2"}, {"Miles", "Feet", "3"}};
         for (const auto& step : steps) {
             orvex::test::typeAndConvert(s, step.from, step.to, step.value);
             QTest::mouseClick(s.cmdAddToList, Qt::LeftButton);
         }
-        QCOMPARE(s.txtScratchPad->document()->blockCount(), 4); // three entries and the empty last line
+        QCOMPARE(s.txtScratchPad->document()->blockCount(),
+                 4); // three entries and the empty last line
         if (!from.isEmpty())
             selectText(*s.txtScratchPad, from, to);
 
@@ -151,7 +156,7 @@ private slots:
         print();
         const QStringList fresh = m_queue.newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
-        QCOMPARE(printedLines(m_queue.path(fresh[0])), QStringList{"4 Yards = 3.6576 Meters"});
+        QCOMPARE(printedLines(m_queue.path(fresh[0])), QStringList {"4 Yards = 3.6576 Meters"});
     }
 
     void queueThatCannotPrintIsReported_data()
@@ -159,9 +164,12 @@ private slots:
         QTest::addColumn<QString>("stop");
         QTest::addColumn<QString>("restart");
         QTest::addColumn<QString>("message");
-        QTest::newRow("queue stopped") << "cupsdisable" << "cupsenable" << "The printer %1 is stopped.";
-        QTest::newRow("queue refusing jobs")
-            << "cupsreject" << "cupsaccept" << "The printer %1 does not accept print jobs.";
+        QTest::newRow("queue stopped") << "cupsdisable"
+                                       << "cupsenable"
+                                       << "The printer %1 is stopped.";
+        QTest::newRow("queue refusing jobs") << "cupsreject"
+                                             << "cupsaccept"
+                                             << "The printer %1 does not accept print jobs.";
     }
     void queueThatCannotPrintIsReported()
     {

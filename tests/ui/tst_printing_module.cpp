@@ -4,8 +4,8 @@
 // window. Without a working module it says so in a message box and the window
 // goes on working; with a copy of the real module it prints (here on no
 // printer, which the module reports).
-#include "session.h"
 #include "tests/ui/modalcatcher.h"
+#include "tests/ui/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,15 +30,17 @@ private slots:
     void printWithModule_data()
     {
         QTest::addColumn<QString>("module"); // what lies at the module's place
-        QTest::addColumn<QString>("box");    // how the box's text starts
+        QTest::addColumn<QString>("box"); // how the box's text starts
         QTest::addColumn<QString>("reason"); // a part of the reason it gives
         QTest::newRow("no module") << "" << kNoModule << "printing.so does not exist.";
         QTest::newRow("empty file") << "empty" << kNoModule << "printing.so";
         QTest::newRow("not a library") << "text" << kNoModule << "printing.so";
         QTest::newRow("a library but no plugin") << NOT_A_PLUGIN << kNoModule << "printing.so";
         QTest::newRow("a Qt plugin of another kind")
-            << OTHER_PLUGIN << kNoModule << "printing.so is not the printing module of this program.";
-        QTest::newRow("the real module, copied") << PRINT_MODULE << "No printer is available." << "";
+            << OTHER_PLUGIN << kNoModule
+            << "printing.so is not the printing module of this program.";
+        QTest::newRow("the real module, copied") << PRINT_MODULE << "No printer is available."
+                                                 << "";
     }
     void printWithModule()
     {
@@ -46,7 +48,8 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString program = dir.filePath("program/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        const QString program = dir.filePath(
+            "program/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         const QString place = QDir::cleanPath(dir.filePath("program/" ORVEX_PRINT_MODULE));
         QVERIFY(QDir().mkpath(QFileInfo(program).path()));
         QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
@@ -91,8 +94,10 @@ private slots:
             qInfo() << "box:" << catcher.boxes[0].text;
             QCOMPARE(catcher.boxes[0].title, QString("Dunmire Orvex"));
             QCOMPARE(catcher.boxes[0].icon, QMessageBox::Warning);
-            QVERIFY2(catcher.boxes[0].text.startsWith(expected[0]), qPrintable(catcher.boxes[0].text));
-            QVERIFY2(catcher.boxes[0].text.contains(expected[1]), qPrintable(catcher.boxes[0].text));
+            QVERIFY2(catcher.boxes[0].text.startsWith(expected[0]),
+                     qPrintable(catcher.boxes[0].text));
+            QVERIFY2(catcher.boxes[0].text.contains(expected[1]),
+                     qPrintable(catcher.boxes[0].text));
         }
         prepare(s, "Length", "Kilometers", "Meters", "2");
         QTest::mouseClick(s.cmdConvert, Qt::LeftButton);

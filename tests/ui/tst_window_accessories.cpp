@@ -1,7 +1,7 @@
 // The window's accessories in the real window: printing the list from it, the About box
 // and the calculator button.
-#include "session.h"
-#include "standin_calculator.h"
+#include "tests/ui/session.h"
+#include "tests/ui/standin_calculator.h"
 
 #include <QDialog>
 #include <QTemporaryDir>
@@ -98,7 +98,8 @@ private slots:
         target->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), target);
         QTest::keyClick(target, Qt::Key_O, Qt::AltModifier);
-        QTRY_COMPARE(s.txtResult->text(), QString("2,000")); // the button shows itself pressed first
+        QTRY_COMPARE(s.txtResult->text(),
+                     QString("2,000")); // the button shows itself pressed first
         QCOMPARE(s.txtScratchPad->toPlainText(), QString("2 Kilometers  =  2,000 Meters\n"));
         QCOMPARE(s.listFrom->selectedItems().first()->text(), QString("Kilometers"));
         QCOMPARE(s.listTo->selectedItems().first()->text(), QString("Meters"));

@@ -1,28 +1,22 @@
 // The road of a conversion through the real window: category, units, value, Convert,
 // result or failure, view modes, Auto and Exit.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include "catalogue/catalogue.h"
+#include "tests/ui/catalogue_names.h"
 
 using namespace orvex::test;
 
 namespace {
 
-QStringList unitNames(const char* category)
-{
-    QStringList names;
-    for (const orvex::UnitEntry& u : orvex::findCategory(category)->units)
-        names << QString::fromUtf8(u.name.data(), u.name.size());
-    return names;
-}
-
 const QString kWeightNote = "[Ap] Apothecaries - weight system for druggists.\n"
                             "[Av] Avoirdupoisis - weight system for commerce. (Most common)\n"
                             "[Met] Metric System.\n"
                             "[Tr] Troy - weight system for precious metals.";
-const QString kMemoryNote = "This conversion uses a base 2 conversion (binary) and does not follow\n"
-                            "the SI standards. Use this only for computer memory and hard disk \n"
-                            "sizes.";
+const QString kMemoryNote =
+    "This conversion uses a base 2 conversion (binary) and does not follow\n"
+    "the SI standards. Use this only for computer memory and hard disk \n"
+    "sizes.";
 
 } // namespace
 
@@ -60,12 +54,22 @@ void TstWindowBehaviour::categoryChange_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("note");
-    QTest::newRow("first choice: Length, no note") << "" << "Length" << "";
-    QTest::newRow("first choice: Weight shows its note") << "" << "Weight" << kWeightNote;
-    QTest::newRow("Weight then Length empties the note") << "Weight" << "Length" << "";
-    QTest::newRow("Length then Computer Memory, blank kept") << "Length" << "Computer Memory" << kMemoryNote;
-    QTest::newRow("Computer Memory then Speed empties the note") << "Computer Memory" << "Speed" << "";
-    QTest::newRow("Speed then Temperature") << "Speed" << "Temperature" << "";
+    QTest::newRow("first choice: Length, no note") << ""
+                                                   << "Length"
+                                                   << "";
+    QTest::newRow("first choice: Weight shows its note") << ""
+                                                         << "Weight" << kWeightNote;
+    QTest::newRow("Weight then Length empties the note") << "Weight"
+                                                         << "Length"
+                                                         << "";
+    QTest::newRow("Length then Computer Memory, blank kept") << "Length"
+                                                             << "Computer Memory" << kMemoryNote;
+    QTest::newRow("Computer Memory then Speed empties the note") << "Computer Memory"
+                                                                 << "Speed"
+                                                                 << "";
+    QTest::newRow("Speed then Temperature") << "Speed"
+                                            << "Temperature"
+                                            << "";
 }
 
 void TstWindowBehaviour::categoryChange()
@@ -76,7 +80,7 @@ void TstWindowBehaviour::categoryChange()
     Session s;
     QVERIFY(s.ready());
     if (!before.isEmpty()) {
-        const QStringList units = unitNames(qPrintable(before));
+        const QStringList units = unitNamesOf(before);
         QVERIFY(units.size() >= 2);
         prepare(s, before, units.first(), units.last(), "12");
         QVERIFY(s.cmdConvert->isEnabled());
@@ -90,7 +94,7 @@ void TstWindowBehaviour::categoryChange()
     QVERIFY(s.listTo->isEnabled());
     QCOMPARE(s.txtValue->text(), QString());
     QCOMPARE(s.txtResult->text(), QString());
-    const QStringList units = unitNames(qPrintable(category));
+    const QStringList units = unitNamesOf(category);
     QVERIFY(!units.isEmpty());
     QCOMPARE(itemTexts(s.listFrom), units);
     QCOMPARE(itemTexts(s.listTo), units);
@@ -145,25 +149,69 @@ void TstWindowBehaviour::conversion_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("result");
     // ReferencePerUnit
-    QTest::newRow("1 Kilometers to Meters") << "Length" << "Kilometers" << "Meters" << "1" << "1,000";
-    QTest::newRow("1 Miles to Kilometers") << "Length" << "Miles" << "Kilometers" << "1" << "1.609344";
-    QTest::newRow("1234.5678 Meters to Meters") << "Length" << "Meters" << "Meters" << "1234.5678" << "1,234.5678";
-    QTest::newRow("3 Terabyte to Gigabyte") << "Computer Memory" << "Terabyte" << "Gigabyte (GB)" << "3" << "3,072";
-    QTest::newRow("1 Byte to Kilobyte") << "Computer Memory" << "Byte" << "Kilobyte (KB)" << "1" << ".0009765625";
+    QTest::newRow("1 Kilometers to Meters") << "Length"
+                                            << "Kilometers"
+                                            << "Meters"
+                                            << "1"
+                                            << "1,000";
+    QTest::newRow("1 Miles to Kilometers") << "Length"
+                                           << "Miles"
+                                           << "Kilometers"
+                                           << "1"
+                                           << "1.609344";
+    QTest::newRow("1234.5678 Meters to Meters") << "Length"
+                                                << "Meters"
+                                                << "Meters"
+                                                << "1234.5678"
+                                                << "1,234.5678";
+    QTest::newRow("3 Terabyte to Gigabyte") << "Computer Memory"
+                                            << "Terabyte"
+                                            << "Gigabyte (GB)"
+                                            << "3"
+                                            << "3,072";
+    QTest::newRow("1 Byte to Kilobyte") << "Computer Memory"
+                                        << "Byte"
+                                        << "Kilobyte (KB)"
+                                        << "1"
+                                        << ".0009765625";
     // UnitsPerReference
-    QTest::newRow("14 Stones to Pounds") << "Weight" << "Stones" << "Pounds [Av]" << "14" << "196";
-    QTest::newRow("1 Pounds to Ounces") << "Weight" << "Pounds [Av]" << "Ounces [Av]" << "1" << "16";
+    QTest::newRow("14 Stones to Pounds") << "Weight"
+                                         << "Stones"
+                                         << "Pounds [Av]"
+                                         << "14"
+                                         << "196";
+    QTest::newRow("1 Pounds to Ounces") << "Weight"
+                                        << "Pounds [Av]"
+                                        << "Ounces [Av]"
+                                        << "1"
+                                        << "16";
     // PairFactor
-    QTest::newRow("10 Meters/second to Kilometers/hour")
-        << "Speed" << "Meters/second" << "Kilometers/hour" << "10" << "36";
-    QTest::newRow("100 Kilometers/hour to Miles/hour")
-        << "Speed" << "Kilometers/hour" << "Miles/hour" << "100" << "62.137";
+    QTest::newRow("10 Meters/second to Kilometers/hour") << "Speed"
+                                                         << "Meters/second"
+                                                         << "Kilometers/hour"
+                                                         << "10"
+                                                         << "36";
+    QTest::newRow("100 Kilometers/hour to Miles/hour") << "Speed"
+                                                       << "Kilometers/hour"
+                                                       << "Miles/hour"
+                                                       << "100"
+                                                       << "62.137";
     // TemperatureFormula
-    QTest::newRow("100 Celsius to Fahrenheit")
-        << "Temperature" << "degree Celsius" << "degree Fahrenheit" << "100" << "212";
-    QTest::newRow("0 Kelvin to Celsius") << "Temperature" << "Kelvin" << "degree Celsius" << "0" << "-273.15";
-    QTest::newRow("98.6 Fahrenheit to Celsius")
-        << "Temperature" << "degree Fahrenheit" << "degree Celsius" << "98.6" << "37";
+    QTest::newRow("100 Celsius to Fahrenheit") << "Temperature"
+                                               << "degree Celsius"
+                                               << "degree Fahrenheit"
+                                               << "100"
+                                               << "212";
+    QTest::newRow("0 Kelvin to Celsius") << "Temperature"
+                                         << "Kelvin"
+                                         << "degree Celsius"
+                                         << "0"
+                                         << "-273.15";
+    QTest::newRow("98.6 Fahrenheit to Celsius") << "Temperature"
+                                                << "degree Fahrenheit"
+                                                << "degree Celsius"
+                                                << "98.6"
+                                                << "37";
 }
 
 void TstWindowBehaviour::conversion()
@@ -252,9 +300,12 @@ void TstWindowBehaviour::viewModeAppliesFromTheNextConversion_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("result");
-    QTest::newRow("Without Thousands Separator") << "mnuWithout" << "1234.5678";
-    QTest::newRow("Scientific Notation") << "mnuSci" << "1.23E+03";
-    QTest::newRow("Normal after Scientific") << "mnuNormal" << "1,234.5678";
+    QTest::newRow("Without Thousands Separator") << "mnuWithout"
+                                                 << "1234.5678";
+    QTest::newRow("Scientific Notation") << "mnuSci"
+                                         << "1.23E+03";
+    QTest::newRow("Normal after Scientific") << "mnuNormal"
+                                             << "1,234.5678";
 }
 
 void TstWindowBehaviour::viewModeAppliesFromTheNextConversion()
@@ -288,9 +339,15 @@ void TstWindowBehaviour::decimalCommaLocale_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("result");
-    QTest::newRow("decimal comma, Normal") << "1234,5678" << "mnuNormal" << "1.234,5678";
-    QTest::newRow("grouped value, Without") << "1.234,5678" << "mnuWithout" << "1234,5678";
-    QTest::newRow("decimal comma, Scientific") << "1234,5678" << "mnuSci" << "1,23E+03";
+    QTest::newRow("decimal comma, Normal") << "1234,5678"
+                                           << "mnuNormal"
+                                           << "1.234,5678";
+    QTest::newRow("grouped value, Without") << "1.234,5678"
+                                            << "mnuWithout"
+                                            << "1234,5678";
+    QTest::newRow("decimal comma, Scientific") << "1234,5678"
+                                               << "mnuSci"
+                                               << "1,23E+03";
 }
 
 void TstWindowBehaviour::decimalCommaLocale()

@@ -1,5 +1,5 @@
 // Copying the result and pasting the value, with the real (in-process) clipboard.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include <QClipboard>
 #include <QImage>

@@ -1,7 +1,8 @@
 // The window as it opens: its controls, places, texts, menus, focus order and access keys.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include "catalogue/catalogue.h"
+#include "tests/ui/catalogue_names.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -62,9 +63,7 @@ void TstWindowLayout::categoriesInCatalogueOrder()
 {
     Session s;
     QVERIFY(s.ready());
-    QStringList expected;
-    for (const orvex::Category& c : orvex::catalogue())
-        expected << QString::fromUtf8(c.name.data(), c.name.size());
+    const QStringList expected = categoryNames();
     QCOMPARE(itemTexts(s.listCategory), expected);
     QCOMPARE(expected.size(), 23);
     QCOMPARE(expected.first(), QString("Acceleration"));
@@ -78,27 +77,40 @@ void TstWindowLayout::opensCentredWithItsClientArea()
     QCOMPARE(s.window.centralWidget()->size(), QSize(655, 425)); // 9825 x 6375 twips
     const QPoint centre = s.window.screen()->availableGeometry().center();
     const QPoint offset = s.window.frameGeometry().center() - centre;
-    QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QString("off centre by %1, %2")
-                                                           .arg(offset.x())
-                                                           .arg(offset.y())));
+    QVERIFY2(offset.manhattanLength() <= 1,
+             qPrintable(QString("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TstWindowLayout::placesInTwips_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips"); // left, top, width, height
-    const struct { const char* name; QRect twips; } rows[] = {
-        {"Shape3", {120, 120, 9615, 1335}},       {"listCategory", {1200, 240, 3135, 1020}},
-        {"Label5", {4560, 240, 5055, 975}},       {"Shape1", {120, 1560, 9615, 1815}},
-        {"listFrom", {1200, 1680, 3135, 1500}},   {"listTo", {6240, 1680, 3135, 1500}},
-        {"Shape2", {120, 3480, 9615, 615}},       {"txtValue", {1200, 3600, 3135, 375}},
-        {"cmdPaste", {4440, 3600, 375, 375}},     {"cmdConvert", {4920, 3600, 1215, 375}},
-        {"txtResult", {6240, 3600, 2895, 375}},   {"cmdCopy", {9240, 3600, 375, 375}},
-        {"Shape4", {120, 4200, 9615, 2055}},      {"cmdAddToList", {240, 4320, 855, 375}},
-        {"chkAA", {240, 4800, 975, 255}},         {"cmdErase", {240, 5760, 855, 375}},
-        {"txtScratchPad", {1200, 4320, 7935, 1815}}, {"cmdRunCalc", {9240, 4320, 375, 375}},
-        {"cmdPrint", {9240, 5760, 375, 375}},       {"Label3", {240, 360, 855, 255}},
-        {"Label2", {360, 1800, 735, 255}},        {"Label1", {5520, 1800, 375, 255}},
+    const struct {
+        const char* name;
+        QRect twips;
+    } rows[] = {
+        {"Shape3", {120, 120, 9615, 1335}},
+        {"listCategory", {1200, 240, 3135, 1020}},
+        {"Label5", {4560, 240, 5055, 975}},
+        {"Shape1", {120, 1560, 9615, 1815}},
+        {"listFrom", {1200, 1680, 3135, 1500}},
+        {"listTo", {6240, 1680, 3135, 1500}},
+        {"Shape2", {120, 3480, 9615, 615}},
+        {"txtValue", {1200, 3600, 3135, 375}},
+        {"cmdPaste", {4440, 3600, 375, 375}},
+        {"cmdConvert", {4920, 3600, 1215, 375}},
+        {"txtResult", {6240, 3600, 2895, 375}},
+        {"cmdCopy", {9240, 3600, 375, 375}},
+        {"Shape4", {120, 4200, 9615, 2055}},
+        {"cmdAddToList", {240, 4320, 855, 375}},
+        {"chkAA", {240, 4800, 975, 255}},
+        {"cmdErase", {240, 5760, 855, 375}},
+        {"txtScratchPad", {1200, 4320, 7935, 1815}},
+        {"cmdRunCalc", {9240, 4320, 375, 375}},
+        {"cmdPrint", {9240, 5760, 375, 375}},
+        {"Label3", {240, 360, 855, 255}},
+        {"Label2", {360, 1800, 735, 255}},
+        {"Label1", {5520, 1800, 375, 255}},
         {"Label4", {360, 3600, 735, 255}},
     };
     for (const auto& row : rows)
@@ -130,22 +142,54 @@ void TstWindowLayout::textsTooltipsAndFonts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<double>("points");
-    QTest::newRow("Label3") << "Label3" << "&Category" << "" << 9.75;
-    QTest::newRow("listCategory") << "listCategory" << "" << "Select a Category" << 9.75;
-    QTest::newRow("Label5") << "Label5" << "" << "" << 8.25;
-    QTest::newRow("Label2") << "Label2" << "&From" << "" << 9.75;
-    QTest::newRow("listFrom") << "listFrom" << "" << "Select an item to convert from" << 9.75;
-    QTest::newRow("Label1") << "Label1" << "&To" << "" << 9.75;
-    QTest::newRow("listTo") << "listTo" << "" << "Select an item to convert to" << 9.75;
-    QTest::newRow("Label4") << "Label4" << "&Value" << "" << 9.75;
-    QTest::newRow("cmdPaste") << "cmdPaste" << "" << "Paste Clipboard to Value" << 9.75;
-    QTest::newRow("cmdConvert") << "cmdConvert" << "C&onvert ->" << "Convert value" << 9.75;
-    QTest::newRow("cmdCopy") << "cmdCopy" << "" << "Copy Result to Clipboard" << 9.75;
-    QTest::newRow("cmdAddToList") << "cmdAddToList" << "Add ->" << "Add Conversion to List" << 8.25;
-    QTest::newRow("chkAA") << "chkAA" << "Auto" << "" << 8.25;
-    QTest::newRow("cmdErase") << "cmdErase" << "&Erase" << "Erase List" << 8.25;
-    QTest::newRow("cmdRunCalc") << "cmdRunCalc" << "" << "Launch Calculator" << 9.75;
-    QTest::newRow("cmdPrint") << "cmdPrint" << "" << "Print List" << 8.25;
+    QTest::newRow("Label3") << "Label3"
+                            << "&Category"
+                            << "" << 9.75;
+    QTest::newRow("listCategory") << "listCategory"
+                                  << ""
+                                  << "Select a Category" << 9.75;
+    QTest::newRow("Label5") << "Label5"
+                            << ""
+                            << "" << 8.25;
+    QTest::newRow("Label2") << "Label2"
+                            << "&From"
+                            << "" << 9.75;
+    QTest::newRow("listFrom") << "listFrom"
+                              << ""
+                              << "Select an item to convert from" << 9.75;
+    QTest::newRow("Label1") << "Label1"
+                            << "&To"
+                            << "" << 9.75;
+    QTest::newRow("listTo") << "listTo"
+                            << ""
+                            << "Select an item to convert to" << 9.75;
+    QTest::newRow("Label4") << "Label4"
+                            << "&Value"
+                            << "" << 9.75;
+    QTest::newRow("cmdPaste") << "cmdPaste"
+                              << ""
+                              << "Paste Clipboard to Value" << 9.75;
+    QTest::newRow("cmdConvert") << "cmdConvert"
+                                << "C&onvert ->"
+                                << "Convert value" << 9.75;
+    QTest::newRow("cmdCopy") << "cmdCopy"
+                             << ""
+                             << "Copy Result to Clipboard" << 9.75;
+    QTest::newRow("cmdAddToList") << "cmdAddToList"
+                                  << "Add ->"
+                                  << "Add Conversion to List" << 8.25;
+    QTest::newRow("chkAA") << "chkAA"
+                           << "Auto"
+                           << "" << 8.25;
+    QTest::newRow("cmdErase") << "cmdErase"
+                              << "&Erase"
+                              << "Erase List" << 8.25;
+    QTest::newRow("cmdRunCalc") << "cmdRunCalc"
+                                << ""
+                                << "Launch Calculator" << 9.75;
+    QTest::newRow("cmdPrint") << "cmdPrint"
+                              << ""
+                              << "Print List" << 8.25;
 }
 
 void TstWindowLayout::textsTooltipsAndFonts()
@@ -173,8 +217,12 @@ void TstWindowLayout::captionsAreNotClipped()
     Session s;
     QVERIFY(s.ready());
     const auto report = [](const QWidget* w, QSize needed, QSize room) {
-        return qPrintable(QString("%1 needs %2x%3, has %4x%5").arg(w->objectName()).arg(needed.width())
-                              .arg(needed.height()).arg(room.width()).arg(room.height()));
+        return qPrintable(QString("%1 needs %2x%3, has %4x%5")
+                              .arg(w->objectName())
+                              .arg(needed.width())
+                              .arg(needed.height())
+                              .arg(room.width())
+                              .arg(room.height()));
     };
     for (const char* name : {"Label3", "Label2", "Label1", "Label4"}) {
         const QLabel* label = s.find<QLabel>(name);
@@ -187,13 +235,15 @@ void TstWindowLayout::captionsAreNotClipped()
         const QPushButton* button = s.find<QPushButton>(name);
         QStyleOptionButton option;
         option.initFrom(button);
-        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
         QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
                  report(button, needed, room.size()));
     }
     const QSize box = s.chkAA->sizeHint();
-    QVERIFY2(box.width() <= s.chkAA->width() && s.chkAA->fontMetrics().height() <= s.chkAA->height(),
+    QVERIFY2(box.width() <= s.chkAA->width()
+                 && s.chkAA->fontMetrics().height() <= s.chkAA->height(),
              report(s.chkAA, box, s.chkAA->size()));
 }
 
@@ -213,11 +263,14 @@ void TstWindowLayout::notesAreNotClipped()
     QVERIFY(!s.Label5->text().isEmpty());
     const QRect room = s.Label5->contentsRect();
     QVERIFY(s.Label5->wordWrap());
-    const QRect used = s.Label5->fontMetrics().boundingRect(room, int(s.Label5->alignment()) | Qt::TextWordWrap,
-                                                            s.Label5->text());
-    QVERIFY2(room.contains(used), qPrintable(QString("the note needs %1x%2, has %3x%4")
-                                                 .arg(used.width()).arg(used.height())
-                                                 .arg(room.width()).arg(room.height())));
+    const QRect used = s.Label5->fontMetrics().boundingRect(
+        room, int(s.Label5->alignment()) | Qt::TextWordWrap, s.Label5->text());
+    QVERIFY2(room.contains(used),
+             qPrintable(QString("the note needs %1x%2, has %3x%4")
+                            .arg(used.width())
+                            .arg(used.height())
+                            .arg(room.width())
+                            .arg(room.height())));
 }
 
 void TstWindowLayout::picturesLoadAndNameTheirButtons()
@@ -251,16 +304,21 @@ void TstWindowLayout::menuBar()
     const auto items = [&](const char* menu) {
         QStringList texts;
         for (const QAction* a : s.find<QMenu>(menu)->actions())
-            texts << (a->isSeparator() ? "-" : a->objectName() + " " + a->text() + " " + a->shortcut().toString());
+            texts << (a->isSeparator()
+                          ? "-"
+                          : a->objectName() + " " + a->text() + " " + a->shortcut().toString());
         return texts;
     };
-    QCOMPARE(items("mnuFile"), QStringList({"mnuPrintList &Print List ", "mnuEraseList &Erase List ", "-",
-                                            "mnuExit E&xit "}));
-    QCOMPARE(items("mnuEdit"), QStringList({"mnuPaste &Paste Clipboard to Value Ctrl+V",
-                                            "mnuCopy &Copy Result to Clipboard Ctrl+C"}));
-    QCOMPARE(items("mnuView"), QStringList({"mnuNormal &Normal (1,234.5678) ",
-                                            "mnuWithout &Without Thousands Separator (1234.5678) ",
-                                            "mnuSci &Scientific Notation "}));
+    QCOMPARE(items("mnuFile"),
+             QStringList({"mnuPrintList &Print List ", "mnuEraseList &Erase List ", "-",
+                          "mnuExit E&xit "}));
+    QCOMPARE(items("mnuEdit"),
+             QStringList({"mnuPaste &Paste Clipboard to Value Ctrl+V",
+                          "mnuCopy &Copy Result to Clipboard Ctrl+C"}));
+    QCOMPARE(items("mnuView"),
+             QStringList({"mnuNormal &Normal (1,234.5678) ",
+                          "mnuWithout &Without Thousands Separator (1234.5678) ",
+                          "mnuSci &Scientific Notation "}));
     QCOMPARE(s.find<QMenu>("mnuFile")->actions().at(2)->objectName(), QString("nothing"));
 }
 
@@ -285,14 +343,15 @@ void TstWindowLayout::tabOrder()
     prepare(s, "Length", "Meters", "Feet", "");
     QTest::mouseClick(s.chkAA, Qt::LeftButton, {}, QPoint(4, s.chkAA->height() / 2));
     s.listCategory->setFocus();
-    QStringList walked{QApplication::focusWidget()->objectName()};
+    QStringList walked {QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 14; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(walked, QStringList({"listCategory", "listFrom", "listTo", "txtValue", "cmdPaste", "cmdConvert",
-                                  "txtResult", "cmdCopy", "cmdAddToList", "chkAA", "cmdErase", "cmdRunCalc",
-                                  "cmdPrint", "txtScratchPad", "listCategory"}));
+    QCOMPARE(walked,
+             QStringList({"listCategory", "listFrom", "listTo", "txtValue", "cmdPaste",
+                          "cmdConvert", "txtResult", "cmdCopy", "cmdAddToList", "chkAA", "cmdErase",
+                          "cmdRunCalc", "cmdPrint", "txtScratchPad", "listCategory"}));
 }
 
 void TstWindowLayout::accessKeysMoveTheFocus_data()

@@ -1,11 +1,12 @@
 // The window at the scale it is run at (QT_SCALE_FACTOR, one run per scale) and in a light and
 // a dark palette: every caption, label and menu text whole in its place, the result box in the
 // palette's button face, the About box's address line readable.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include "catalogue/catalogue.h"
-#include "ui/aboutbox.h"
+#include "ui/accessories/aboutbox.h"
 #include "ui/contrast.h"
+#include "ui/utf8.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -27,7 +28,8 @@ QPalette darkPalette()
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
         p.setColor(role, face);
     p.setColor(QPalette::Base, base);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+    for (auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
         p.setColor(role, text);
     p.setColor(QPalette::ToolTipBase, base);
     for (auto role : {QPalette::Link, QPalette::Highlight})
@@ -74,8 +76,8 @@ TextRoom textRoom(const QWidget* w)
     if (auto* label = qobject_cast<const QLabel*>(w)) {
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                           -label->margin(), -label->margin());
-        const int flags = int(label->alignment()) | Qt::TextShowMnemonic |
-                          (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const int flags = int(label->alignment()) | Qt::TextShowMnemonic
+            | (label->wordWrap() ? Qt::TextWordWrap : 0);
         return {room, fm.boundingRect(room, flags, label->text())};
     }
     auto* button = qobject_cast<const QAbstractButton*>(w);
@@ -153,7 +155,8 @@ void TstWindowScaling::runsAtTheScaleAskedFor()
     Session s;
     QVERIFY(s.ready());
     QCOMPARE(s.window.devicePixelRatioF(), asked);
-    QCOMPARE(s.window.centralWidget()->size(), QSize(655, 425)); // places stay in pixels of 15 twips
+    QCOMPARE(s.window.centralWidget()->size(),
+             QSize(655, 425)); // places stay in pixels of 15 twips
 }
 
 void TstWindowScaling::captionsFit_data()
@@ -161,20 +164,34 @@ void TstWindowScaling::captionsFit_data()
     QTest::addColumn<bool>("about");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("category"); // chosen first, for the note label
-    QTest::newRow("Label3 &Category") << false << "Label3" << "";
-    QTest::newRow("Label2 &From") << false << "Label2" << "";
-    QTest::newRow("Label1 &To") << false << "Label1" << "";
-    QTest::newRow("Label4 &Value") << false << "Label4" << "";
-    QTest::newRow("Label5 with the Weight note") << false << "Label5" << "Weight";
-    QTest::newRow("Label5 with the Computer Memory note") << false << "Label5" << "Computer Memory";
-    QTest::newRow("cmdConvert C&onvert ->") << false << "cmdConvert" << "";
-    QTest::newRow("cmdAddToList Add ->") << false << "cmdAddToList" << "";
-    QTest::newRow("cmdErase &Erase") << false << "cmdErase" << "";
-    QTest::newRow("chkAA Auto") << false << "chkAA" << "";
-    QTest::newRow("About Label1, the maker") << true << "Label1" << "";
-    QTest::newRow("About Label2, the credit line") << true << "Label2" << "";
-    QTest::newRow("About Label3, the address line") << true << "Label3" << "";
-    QTest::newRow("About Command1 Close") << true << "Command1" << "";
+    QTest::newRow("Label3 &Category") << false << "Label3"
+                                      << "";
+    QTest::newRow("Label2 &From") << false << "Label2"
+                                  << "";
+    QTest::newRow("Label1 &To") << false << "Label1"
+                                << "";
+    QTest::newRow("Label4 &Value") << false << "Label4"
+                                   << "";
+    QTest::newRow("Label5 with the Weight note") << false << "Label5"
+                                                 << "Weight";
+    QTest::newRow("Label5 with the Computer Memory note") << false << "Label5"
+                                                          << "Computer Memory";
+    QTest::newRow("cmdConvert C&onvert ->") << false << "cmdConvert"
+                                            << "";
+    QTest::newRow("cmdAddToList Add ->") << false << "cmdAddToList"
+                                         << "";
+    QTest::newRow("cmdErase &Erase") << false << "cmdErase"
+                                     << "";
+    QTest::newRow("chkAA Auto") << false << "chkAA"
+                                << "";
+    QTest::newRow("About Label1, the maker") << true << "Label1"
+                                             << "";
+    QTest::newRow("About Label2, the credit line") << true << "Label2"
+                                                   << "";
+    QTest::newRow("About Label3, the address line") << true << "Label3"
+                                                    << "";
+    QTest::newRow("About Command1 Close") << true << "Command1"
+                                          << "";
 }
 
 void TstWindowScaling::captionsFit()
@@ -198,8 +215,12 @@ void TstWindowScaling::captionsFit()
     QVERIFY2(!text.needed.isEmpty(), "no text to measure");
     QVERIFY2(text.room.contains(text.needed),
              qPrintable(QString("the text needs %1 at %2,%3; the room is %4 at %5,%6")
-                            .arg(size(text.needed.size())).arg(text.needed.x()).arg(text.needed.y())
-                            .arg(size(text.room.size())).arg(text.room.x()).arg(text.room.y())));
+                            .arg(size(text.needed.size()))
+                            .arg(text.needed.x())
+                            .arg(text.needed.y())
+                            .arg(size(text.room.size()))
+                            .arg(text.room.x())
+                            .arg(text.room.y())));
 }
 
 // Every title has its whole text on the bar, none pushed into the overflow button.
@@ -213,10 +234,11 @@ void TstWindowScaling::menuTitlesFit()
     for (const QAction* title : titles) {
         const QRect room = bar->actionGeometry(const_cast<QAction*>(title));
         const QSize needed = bar->fontMetrics().size(Qt::TextShowMnemonic, title->text());
-        QVERIFY2(bar->rect().contains(room) && needed.width() <= room.width() &&
-                     needed.height() <= room.height(),
-                 qPrintable(QString("%1 needs %2, has %3 on a bar of %4")
-                                .arg(title->text(), size(needed), size(room.size()), size(bar->size()))));
+        QVERIFY2(bar->rect().contains(room) && needed.width() <= room.width()
+                     && needed.height() <= room.height(),
+                 qPrintable(
+                     QString("%1 needs %2, has %3 on a bar of %4")
+                         .arg(title->text(), size(needed), size(room.size()), size(bar->size()))));
     }
 }
 
@@ -245,10 +267,13 @@ void TstWindowScaling::menuItemsFit()
             continue;
         const QRect room = m->actionGeometry(item);
         const QString shortcut = item->shortcut().toString(QKeySequence::NativeText);
-        const int needed = fm.size(Qt::TextShowMnemonic, item->text()).width() +
-                           (shortcut.isEmpty() ? 0 : fm.horizontalAdvance(QLatin1Char(' ') + shortcut));
+        const int needed = fm.size(Qt::TextShowMnemonic, item->text()).width()
+            + (shortcut.isEmpty() ? 0 : fm.horizontalAdvance(QLatin1Char(' ') + shortcut));
         QVERIFY2(m->rect().contains(room) && needed <= room.width() && fm.height() <= room.height(),
-                 qPrintable(QString("%1 needs %2 px, has %3").arg(item->text()).arg(needed).arg(size(room.size()))));
+                 qPrintable(QString("%1 needs %2 px, has %3")
+                                .arg(item->text())
+                                .arg(needed)
+                                .arg(size(room.size()))));
     }
     m->close();
 }
@@ -271,9 +296,11 @@ void TstWindowScaling::resultBoxInButtonFace()
     const QColor face = QApplication::palette().color(QPalette::Button);
     QTRY_COMPARE(s.window.palette().color(QPalette::Button), face);
     QCOMPARE(s.txtResult->palette().color(QPalette::Base), face);
-    QCOMPARE(s.txtResult->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+    QCOMPARE(s.txtResult->palette().color(QPalette::Text),
+             QApplication::palette().color(QPalette::Text));
     // The value box beside it keeps the palette's own text-box colour.
-    QCOMPARE(s.txtValue->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(s.txtValue->palette().color(QPalette::Base),
+             QApplication::palette().color(QPalette::Base));
 }
 
 void TstWindowScaling::addressLineReadable_data()
@@ -292,13 +319,17 @@ void TstWindowScaling::addressLineReadable()
     auto* box = s.window.findChild<orvex::AboutBox*>("frmAbout");
     QVERIFY(QTest::qWaitForWindowExposed(box));
     themed.windowOpen();
-    QTRY_COMPARE(box->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    QTRY_COMPARE(box->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Window));
     const QColor background = box->palette().color(QPalette::Window);
-    const QColor address = box->Label3->palette().color(QPalette::WindowText);
-    QVERIFY2(address.blue() > address.red() && address.blue() > address.green(), qPrintable(address.name()));
+    const QColor address = box->findChild<QLabel*>("Label3")->palette().color(QPalette::WindowText);
+    QVERIFY2(address.blue() > address.red() && address.blue() > address.green(),
+             qPrintable(address.name()));
     const double ratio = orvex::contrast(address, background);
-    QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 on %2: contrast %3").arg(address.name(), background.name())
-                                          .arg(ratio)));
+    QVERIFY2(
+        ratio >= 4.5,
+        qPrintable(
+            QString("%1 on %2: contrast %3").arg(address.name(), background.name()).arg(ratio)));
 }
 
 // However large the window is against the screen, its frame's top-left corner (the title
@@ -311,8 +342,12 @@ void TstWindowScaling::placedWithItsCornerOnTheScreen()
     const QRect frame = s.window.frameGeometry();
     QVERIFY2(free.contains(frame.topLeft()),
              qPrintable(QString("frame at %1,%2 (%3), free area %4,%5 (%6)")
-                            .arg(frame.x()).arg(frame.y()).arg(size(frame.size()))
-                            .arg(free.x()).arg(free.y()).arg(size(free.size()))));
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(size(frame.size()))
+                            .arg(free.x())
+                            .arg(free.y())
+                            .arg(size(free.size()))));
 }
 
 void TstWindowScaling::unfocusedSelectionStandsApart_data()
@@ -329,7 +364,8 @@ void TstWindowScaling::unfocusedSelectionStandsApart()
     Session s;
     QVERIFY(s.ready());
     themed.windowOpen();
-    QTRY_COMPARE(s.window.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    QTRY_COMPARE(s.window.palette().color(QPalette::Base),
+                 QApplication::palette().color(QPalette::Base));
     clickItem(s.listCategory, "Length");
     clickItem(s.listFrom, "Meters");
     clickItem(s.listTo, "Feet");
@@ -340,12 +376,15 @@ void TstWindowScaling::unfocusedSelectionStandsApart()
         const QColor on = rowColour(focused, focused == s.listFrom ? "Meters" : "Feet");
         const QColor off = rowColour(other, other == s.listFrom ? "Meters" : "Feet");
         const double apart = orvex::contrast(on, off);
-        QVERIFY2(apart >= 1.5, qPrintable(QString("focused %1, unfocused %2: contrast %3")
-                                              .arg(on.name(), off.name()).arg(apart)));
+        QVERIFY2(apart >= 1.5,
+                 qPrintable(QString("focused %1, unfocused %2: contrast %3")
+                                .arg(on.name(), off.name())
+                                .arg(apart)));
         const QColor text = other->palette().color(QPalette::Inactive, QPalette::HighlightedText);
         const double readable = orvex::contrast(text, off);
-        QVERIFY2(readable >= 4.5, qPrintable(QString("%1 on %2: contrast %3").arg(text.name(), off.name())
-                                                 .arg(readable)));
+        QVERIFY2(readable >= 4.5,
+                 qPrintable(
+                     QString("%1 on %2: contrast %3").arg(text.name(), off.name()).arg(readable)));
     }
 }
 
@@ -365,19 +404,24 @@ void TstWindowScaling::noteLinesStayWhole()
     QVERIFY(s.ready());
     clickItem(s.listCategory, category);
     const orvex::Category* c = orvex::findCategory(category.toStdString());
-    const QString note = QString::fromUtf8(c->note.data(), qsizetype(c->note.size())).replace(u'\r', u'\n');
+    const QString note = orvex::fromUtf8(c->note).replace(u'\r', u'\n');
     QCOMPARE(s.Label5->text(), note);
     const QFontMetricsF fm(s.Label5->font());
     const QRectF room = s.Label5->contentsRect();
-    qInfo("%s, %.2f pt", qPrintable(QFontInfo(s.Label5->font()).family()), s.Label5->font().pointSizeF());
+    qInfo("%s, %.2f pt", qPrintable(QFontInfo(s.Label5->font()).family()),
+          s.Label5->font().pointSizeF());
     const QStringList lines = note.split(u'\n');
     for (const QString& line : lines)
         QVERIFY2(fm.horizontalAdvance(line) <= room.width(),
-                 qPrintable(QString("\"%1\" needs %2 px, the label has %3").arg(line).arg(fm.horizontalAdvance(line))
+                 qPrintable(QString("\"%1\" needs %2 px, the label has %3")
+                                .arg(line)
+                                .arg(fm.horizontalAdvance(line))
                                 .arg(room.width())));
     QVERIFY2(fm.lineSpacing() * lines.size() <= room.height(),
-             qPrintable(QString("%1 lines need %2 px, the label has %3").arg(lines.size())
-                            .arg(fm.lineSpacing() * lines.size()).arg(room.height())));
+             qPrintable(QString("%1 lines need %2 px, the label has %3")
+                            .arg(lines.size())
+                            .arg(fm.lineSpacing() * lines.size())
+                            .arg(room.height())));
 }
 
 QTEST_MAIN(TstWindowScaling)

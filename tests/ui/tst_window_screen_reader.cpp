@@ -1,6 +1,6 @@
 // What the window gives a screen reader, checked without one: the text boxes' accessible
 // text, and access keys whose Alt press the accessibility bridge sends again.
-#include "session.h"
+#include "tests/ui/session.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>

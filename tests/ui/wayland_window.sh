@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # wayland_window.sh ORVEX: starts ORVEX natively on Wayland (QT_QPA_PLATFORM=wayland) under
 # Weston's headless backend and reads the client's own protocol log (WAYLAND_DEBUG=client)
 # for the proof that its main window was mapped and painted: one wl_surface got the
@@ -9,13 +9,18 @@
 set -euo pipefail
 orvex=$1
 for tool in weston "$orvex"; do
-  command -v "$tool" > /dev/null || { echo "not found: $tool" >&2; exit 1; }
+  if ! command -v "$tool" > /dev/null; then
+    echo "not found: $tool" >&2
+    exit 1
+  fi
 done
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-weston_pid= orvex_pid=
+weston_pid=''
+orvex_pid=''
+# shellcheck disable=SC2317 # run by the trap
 finish() {
   for pid in $orvex_pid $weston_pid; do
     kill "$pid" 2> /dev/null || true
@@ -25,7 +30,7 @@ finish() {
 }
 trap finish EXIT
 
-socket=orvex-test
+socket="orvex-test"
 weston --backend=headless-backend.so --socket=$socket --width=1280 --height=1024 \
   --idle-time=0 > "$work/weston.log" 2>&1 &
 weston_pid=$!

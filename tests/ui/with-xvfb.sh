@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # with-xvfb.sh CMD [ARGS...]: runs CMD with DISPLAY set to a fresh Xvfb on a free
 # display number (Xvfb picks it: -displayfd), then stops that Xvfb by its pid.
 # -noreset: by default the server resets when its last client leaves, and drops a client
@@ -11,5 +11,6 @@ xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -f "$fdfile" "$log"' EXIT
 for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
 [ -s "$fdfile" ] || { echo "Xvfb did not start:" >&2; cat "$log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$fdfile")"
+DISPLAY=":$(head -n1 "$fdfile")"
+export DISPLAY
 "$@"

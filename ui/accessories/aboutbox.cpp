@@ -1,8 +1,8 @@
 // The About box: its labels and button in their places, the address line kept
 // readable in any palette, and its centring over the main window.
-#include "ui/aboutbox.h"
+#include "ui/accessories/aboutbox.h"
+#include "ui/accessories/framecentring.h"
 #include "ui/contrast.h"
-#include "ui/framecentring.h"
 #include "ui/twips.h"
 
 #include <QEvent>

@@ -1,10 +1,8 @@
-#include "ui/listprinter.h"
+#include "ui/printing/listprinter.h"
 
-#include "ui/messagetitle.h"
-#include "ui/printqueue.h"
+#include "ui/printing/printqueue.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -40,65 +38,34 @@ bool printPlainText(const QString& text, QPrinter& printer, const QFont& font)
     return painter.end();
 }
 
-namespace {
-
-struct PrintReport {
-    enum Outcome { Printed, NothingToPrint, Failed };
-    Outcome outcome;
-    QString message; // for the user; empty when printed
-};
-
-// Prints the text on the system's default printer. An empty or blank text is
-// not printed (NothingToPrint). With no printer, a printer that refuses jobs
-// or a job the print system refuses, says what went wrong (Failed).
-PrintReport printOnDefaultPrinter(const QString& text, const QFont& font)
+// Without the check of the default printer Qt falls back to writing a PDF file
+// with no name and reports nothing.
+PrintResult printOnDefaultPrinter(const QString& text, const QFont& font)
 {
     if (text.trimmed().isEmpty())
-        return {PrintReport::NothingToPrint,
+        return {PrintResult::NothingToPrint,
                 QStringLiteral("There is nothing to print: the conversion list is empty.")};
 
-    // Without this check Qt falls back to writing a PDF file with no name and
-    // reports nothing.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         const bool none = QPrinterInfo::availablePrinterNames().isEmpty();
-        return {PrintReport::Failed,
+        return {PrintResult::Refused,
                 none ? QStringLiteral("No printer is available.")
                      : QStringLiteral("No default printer is set. Choose one in the "
                                       "system's printer settings.")};
     }
     if (const QString refusal = queueRefusal(info.printerName()); !refusal.isEmpty())
-        return {PrintReport::Failed, refusal};
+        return {PrintResult::Refused, refusal};
 
     QPrinter printer(info);
     printer.setDocName(QStringLiteral("Orvex conversion list"));
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     if (!printPlainText(text, printer, font))
-        return {PrintReport::Failed,
+        return {PrintResult::Refused,
                 QStringLiteral("The list could not be printed on %1.").arg(info.printerName())};
     if (const QString refusal = lastJobRefusal(); !refusal.isEmpty())
-        return {PrintReport::Failed, refusal};
-    return {PrintReport::Printed, {}};
-}
-
-} // namespace
-
-void printAndReport(const QString& text, bool selectionOnly, const QFont& font, QWidget* parent)
-{
-    const PrintReport report = printOnDefaultPrinter(text, font);
-    switch (report.outcome) {
-    case PrintReport::Printed:
-        return;
-    case PrintReport::NothingToPrint:
-        QMessageBox::information(
-            parent, kMessageTitle,
-            selectionOnly ? QStringLiteral("There is nothing to print: the selection is blank.")
-                          : report.message);
-        return;
-    case PrintReport::Failed:
-        QMessageBox::warning(parent, kMessageTitle, report.message);
-        return;
-    }
+        return {PrintResult::Refused, refusal};
+    return {PrintResult::Printed, {}};
 }
 
 } // namespace orvex

@@ -3,11 +3,12 @@
 // This code, Qt PrintSupport and libcups live in the printing module, which the
 // program loads the first time the user prints (ui/printmodule.h).
 
+#include "ui/printing/listprinting.h"
+
 #include <QFont>
 #include <QString>
 
 class QPrinter;
-class QWidget;
 
 namespace orvex {
 
@@ -16,9 +17,9 @@ namespace orvex {
 // output file that cannot be written).
 bool printPlainText(const QString& text, QPrinter& printer, const QFont& font = QFont());
 
-// The print command's work: prints the list's text (its selection when
-// selectionOnly) on the default printer and tells the user in a message box
-// over parent when nothing was printed. The window goes on working either way.
-void printAndReport(const QString& text, bool selectionOnly, const QFont& font, QWidget* parent);
+// Prints the text on the system's default printer: an empty or blank text is
+// not printed; with no printer, a printer that refuses jobs or a job the print
+// system refuses, says what went wrong.
+PrintResult printOnDefaultPrinter(const QString& text, const QFont& font);
 
 } // namespace orvex

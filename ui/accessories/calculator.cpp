@@ -1,4 +1,4 @@
-#include "ui/calculator.h"
+#include "ui/accessories/calculator.h"
 
 #include "ui/messagetitle.h"
 
@@ -11,11 +11,10 @@ namespace orvex {
 
 namespace {
 
-#ifndef Q_OS_WIN
-// C:\WINDOWS\CALC.EXE exists only on Windows; elsewhere the desktop's own.
+// C:\WINDOWS\CALC.EXE exists only on Windows; elsewhere the desktop's own, named in this
+// order also in the message where none is found.
 const QStringList kDesktopCalculators {"gnome-calculator", "kcalc", "qalculate-gtk", "galculator",
                                        "xcalc"};
-#endif
 
 } // namespace
 
@@ -40,8 +39,10 @@ QString startCalculator()
 {
     const QString program = calculatorProgram();
     if (program.isEmpty())
-        return QStringLiteral("No calculator was found. Install one of gnome-calculator, "
-                              "kcalc, qalculate-gtk, galculator or xcalc.");
+        return QStringLiteral("No calculator was found. Install one of %1 or %2.")
+            .arg(kDesktopCalculators.mid(0, kDesktopCalculators.size() - 1)
+                     .join(QStringLiteral(", ")),
+                 kDesktopCalculators.last());
     QProcess process;
     process.setProgram(program);
     if (process.startDetached())

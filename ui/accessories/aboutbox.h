@@ -21,15 +21,15 @@ public:
     // first, wherever the parent has moved since the last opening.
     void setVisible(bool visible) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     QLabel* Label1 = nullptr; // maker's name, bold
     QLabel* Label2 = nullptr; // credit line
     QLabel* Label3 = nullptr; // address line, blue
     QPushButton* Command1 = nullptr;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
     void createControls();
     void colourAddressLine();
     void centreOverParent();

@@ -13,6 +13,8 @@ class QWidget;
 namespace orvex {
 
 class FrameCentring : public QObject {
+    Q_OBJECT
+
 public:
     // `centre` gives the point to centre on, asked anew at each placement.
     FrameCentring(QWidget* window, std::function<QPoint()> centre);
@@ -29,7 +31,6 @@ private:
     QWidget* window_;
     std::function<QPoint()> centre_;
     bool frameAwaited_ = false;
-    bool watching_ = false;
 };
 
 } // namespace orvex

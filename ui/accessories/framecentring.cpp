@@ -1,4 +1,4 @@
-#include "ui/framecentring.h"
+#include "ui/accessories/framecentring.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -20,10 +20,7 @@ void FrameCentring::centre()
     QWindow* handle = window_->windowHandle();
     if (!handle)
         return;
-    if (!watching_) {
-        handle->installEventFilter(this);
-        watching_ = true;
-    }
+    handle->installEventFilter(this); // a second call replaces the first: one filter
     place();
     frameAwaited_ = handle->frameMargins().isNull();
 }

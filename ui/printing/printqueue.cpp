@@ -1,4 +1,4 @@
-#include "ui/printqueue.h"
+#include "ui/printing/printqueue.h"
 
 #include <QPrinterInfo>
 

@@ -1,6 +1,6 @@
 // The printing module's entry: the object the program's loader asks for.
-#include "ui/listprinter.h"
-#include "ui/listprinting.h"
+#include "ui/printing/listprinter.h"
+#include "ui/printing/listprinting.h"
 
 #include <QFont>
 #include <QObject>
@@ -14,9 +14,9 @@ class PrintPlugin : public QObject, public ListPrinting {
     Q_INTERFACES(orvex::ListPrinting)
 
 public:
-    void print(const QString& text, bool selectionOnly, const QFont& font, QWidget* parent) override
+    PrintResult print(const QString& text, const QFont& font) override
     {
-        printAndReport(text, selectionOnly, font, parent);
+        return printOnDefaultPrinter(text, font);
     }
 };
 

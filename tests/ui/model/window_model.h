@@ -6,33 +6,12 @@
 
 #include "catalogue/catalogue.h"
 #include "core/numbers.h"
+#include "tests/ui/catalogue_names.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace orvex::test {
-
-inline QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-inline QStringList categoryNames()
-{
-    QStringList names;
-    for (const Category& c : catalogue())
-        names << qs(c.name);
-    return names;
-}
-
-inline QStringList unitNamesOf(const QString& category)
-{
-    QStringList names;
-    if (const Category* c = findCategory(category.toStdString()))
-        for (const UnitEntry& u : c->units)
-            names << qs(u.name);
-    return names;
-}
 
 // What a user expects of one entry's value: the number as one line, without the line
 // breaks and blanks a pasted cell brings along.
@@ -41,9 +20,8 @@ inline QString entryValue(const QString& value)
     QStringList lines;
     QString line;
     for (const QChar c : value) {
-        const bool lineBreak = c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' ||
-                               c == QChar(0x85) || c == QChar::LineSeparator ||
-                               c == QChar::ParagraphSeparator;
+        const bool lineBreak = c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f'
+            || c == QChar(0x85) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
         if (lineBreak) {
             lines << line;
             line.clear();
@@ -104,8 +82,8 @@ struct WindowModel {
 
     QString entry() const
     {
-        return entryValue(value) + u' ' + from + QStringLiteral("  =  ") + result + u' ' + to +
-               QStringLiteral("\r\n");
+        return entryValue(value) + u' ' + from + QStringLiteral("  =  ") + result + u' ' + to
+            + QStringLiteral("\r\n");
     }
 
     void convert()
@@ -132,7 +110,21 @@ struct WindowModel {
         list += entry();
     }
 
+    void type(const QString& text) { value += text; }
+    void replace(const QString& text) { value = text; }
+    void toggleAuto() { autoAdd = !autoAdd; }
+    void erase() { list.clear(); }
+    void setMode(ViewMode m) { mode = m; }
+
+    // What another program puts on the clipboard; a picture is no text.
+    void outsideCopy(const QString& text) { clipboard = text; }
     void copyResult() { clipboard = result; }
+    // Part of the conversion list, its lines ended with CR LF as the list gives them out.
+    void copyFromList(const QString& selected)
+    {
+        if (!selected.isEmpty())
+            clipboard = QString(selected).replace("\n", "\r\n");
+    }
 
     // The value box holds at most this many characters; a longer paste is refused.
     static constexpr int kValueMax = 32767;

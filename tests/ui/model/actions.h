@@ -1,0 +1,32 @@
+#pragma once
+// The model test's actions, one row each: how often the random user does it, whether its
+// second word names a control, how the random user writes it and how the driver performs
+// it. Adding an action is a row here, a member of Driver and, where the window changes,
+// a method of WindowModel.
+
+#include "tests/ui/model/script.h"
+
+#include <span>
+
+namespace orvex::test {
+
+class Driver;
+class RandomUser;
+struct WindowModel;
+
+struct ActionKind {
+    const char* verb;
+    // The row's share of the random user's choices. A row of weight 0 is one variant of
+    // the nearest row above with a weight, whose generator writes all its variants.
+    int weight;
+    bool takesTarget;
+    QString (RandomUser::*generate)(const ActionKind& kind, const WindowModel& m);
+    QString (Driver::*perform)(const Action& a);
+};
+
+std::span<const ActionKind> actionKinds();
+// The row of this exact verb, or none.
+const ActionKind* actionKind(const QString& verb);
+bool takesTarget(const QString& verb);
+
+} // namespace orvex::test
