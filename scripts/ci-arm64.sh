@@ -94,7 +94,9 @@ build() {
   quietly /tmp/build-arm64-program.log cmake --build --preset arm64 --target orvex orvex_printing
   starts_offscreen build/arm64/bin/orvex
   quietly /tmp/test-arm64-package.log ctest --test-dir build/arm64 -R '^packaging_deb$' --output-on-failure
-  ls build/arm64/tests/packaging/deb/*_arm64.deb
+  # The package for the second root, made as CI makes the others: into /root/deb.
+  quietly /tmp/cpack-arm64.log cpack --config build/arm64/CPackConfig.cmake -G DEB -B /root/deb
+  ls /root/deb/*_arm64.deb
   echo "   $((SECONDS - t)) s"
 
   t=$SECONDS

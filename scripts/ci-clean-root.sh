@@ -204,7 +204,7 @@ arm64_flow() {
   new_root "$root" bookworm
   clone_into "$root"
   in_root "$root" bash /root/orvex/scripts/ci-arm64.sh build || fail "the arm64 build or its tests failed"
-  debs=("$root"/root/orvex/build/arm64/tests/packaging/deb/*_arm64.deb)
+  debs=("$root"/root/deb/*_arm64.deb)
   if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     fail "expected one arm64 package, found: ${debs[*]}"
   fi
