@@ -6,12 +6,9 @@
 # (xwininfo) widened by the frame's extents that the window manager publishes
 # (_NET_FRAME_EXTENTS).
 set -euo pipefail
-export QT_QPA_PLATFORM=xcb
-"$1" 2>orvex.err &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
-
-fail() { echo "FAIL: $*"; cat orvex.err; exit 1; }
+# shellcheck source=tests/ui/start_program.sh
+source "$(dirname "$0")/start_program.sh"
+start_program "$1"
 
 # frame WID: prints "left top width height" of the window's frame.
 frame() {

@@ -4,12 +4,9 @@
 # Escape closes it, and so does Space on its "Close". The window manager makes the clicked
 # window active; the box must take the activation back.
 set -euo pipefail
-export QT_QPA_PLATFORM=xcb
-"$1" 2>orvex.err &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
-
-fail() { echo "FAIL: $*"; cat orvex.err; exit 1; }
+# shellcheck source=tests/ui/start_program.sh
+source "$(dirname "$0")/start_program.sh"
+start_program "$1"
 
 main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orvex v1.0  -   Dunmere$' | head -1)
 [ -n "$main" ] || fail "no window"

@@ -7,12 +7,9 @@
 # The program runs in LOCALE, whose decimal and grouping symbols are POINT and GROUP.
 set -euo pipefail
 locale=$2 point=$3 group=$4
-export QT_QPA_PLATFORM=xcb
-LC_ALL=$locale "$1" 2>orvex.err &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
-
-fail() { echo "FAIL: $*"; cat orvex.err; exit 1; }
+# shellcheck source=tests/ui/start_program.sh
+source "$(dirname "$0")/start_program.sh"
+start_program LC_ALL="$locale" "$1"
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 # expect_clipboard TEXT: Ctrl+C, then the clipboard must read TEXT (up to 5 s).
 expect_clipboard() {
