@@ -1,19 +1,17 @@
-# orvex_debian_architecture(<variable>): the Debian architecture the build targets (amd64,
-# arm64, ...), from the compiler's target triplet, or empty where dpkg-architecture is
-# missing. CPack would otherwise label the package with the architecture of the machine
-# that builds it, which a cross build is not for.
-function(orvex_debian_architecture variable)
-  set(architecture "")
-  find_program(ORVEX_DPKG_ARCHITECTURE dpkg-architecture)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
-    OUTPUT_VARIABLE triplet OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
-  if(ORVEX_DPKG_ARCHITECTURE AND NOT failed)
-    execute_process(
-      COMMAND ${ORVEX_DPKG_ARCHITECTURE} --host-type ${triplet} --query DEB_HOST_ARCH
-      OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
-    if(failed)
-      message(FATAL_ERROR "dpkg-architecture knows no Debian architecture for ${triplet}")
-    endif()
+# ORVEX_DEBIAN_ARCHITECTURE: the Debian architecture the build targets (amd64, arm64, ...),
+# from the compiler's target triplet, or empty where dpkg-architecture is missing. CPack
+# would otherwise label the package with the architecture of the machine that builds it,
+# which a cross build is not for, and dpkg-buildflags would give that machine's hardening.
+set(ORVEX_DEBIAN_ARCHITECTURE "")
+find_program(ORVEX_DPKG_ARCHITECTURE dpkg-architecture)
+mark_as_advanced(ORVEX_DPKG_ARCHITECTURE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+  OUTPUT_VARIABLE triplet OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+if(ORVEX_DPKG_ARCHITECTURE AND NOT failed)
+  execute_process(
+    COMMAND ${ORVEX_DPKG_ARCHITECTURE} --host-type ${triplet} --query DEB_HOST_ARCH
+    OUTPUT_VARIABLE ORVEX_DEBIAN_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "dpkg-architecture knows no Debian architecture for ${triplet}")
   endif()
-  set(${variable} "${architecture}" PARENT_SCOPE)
-endfunction()
+endif()

@@ -1,18 +1,33 @@
-# The hardening of the Debian release that builds: what `dpkg-buildflags` adds with
-# hardening=+all (on Debian 12 PIE, stack protector, fortify, format checks, relro and
-# bindnow; on 13 also stack clash and control-flow protection), taken as the difference
-# from hardening=-all so that no other flag of its (-O2, -g, path maps) comes along.
-# For GCC builds with optimisation only: fortify needs -O, and the flags are GCC's.
-option(ORVEX_HARDENING "Build with the hardening flags of dpkg-buildflags (hardening=+all)" ON)
+# Hardening, in every build but Debug (fortify needs optimisation), with GCC;
+# -DORVEX_HARDENING=OFF leaves it out.
+#
+# On Debian, what `dpkg-buildflags` of the release that builds adds with hardening=+all (on
+# Debian 12 PIE, stack protector, fortify, format checks, relro and bindnow; on 13 also
+# stack clash and control-flow protection), taken as the difference from hardening=-all so
+# that no other flag of its (-O2, -g, path maps) comes along; the flags of the architecture
+# the build targets, which a cross build is not run on (control-flow protection is x86's,
+# branch protection arm64's). On Windows, what MinGW-w64 offers of the same.
+option(ORVEX_HARDENING "Build hardened (Debian: dpkg-buildflags hardening=+all)" ON)
+set(optimised $<NOT:$<CONFIG:Debug>>)
+if(WIN32)
+  if(ORVEX_HARDENING AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Address space layout randomisation (64-bit, with high entropy) and no execution of
+    # data, marked in the program's header; fortify and the stack protector need MinGW's
+    # libssp, which the stack protector's flag links.
+    add_compile_options("$<${optimised}:-D_FORTIFY_SOURCE=2;-fstack-protector-strong;-Wformat;-Werror=format-security>")
+    add_link_options(-Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va
+      "$<${optimised}:-fstack-protector-strong>")
+    message(STATUS "Hardening for Windows, in all but Debug builds: ASLR (high entropy), DEP, "
+      "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
+  endif()
+  return()
+endif()
+
 find_program(ORVEX_DPKG_BUILDFLAGS dpkg-buildflags)
 mark_as_advanced(ORVEX_DPKG_BUILDFLAGS)
-# The flags of the architecture the build targets, which a cross build is not run on
-# (control-flow protection is x86's, branch protection arm64's).
-include(${CMAKE_CURRENT_LIST_DIR}/DebianArchitecture.cmake)
-orvex_debian_architecture(target_architecture)
 set(ORVEX_HARDENING_HOST "")
-if(target_architecture)
-  set(ORVEX_HARDENING_HOST DEB_HOST_ARCH=${target_architecture})
+if(ORVEX_DEBIAN_ARCHITECTURE)
+  set(ORVEX_HARDENING_HOST DEB_HOST_ARCH=${ORVEX_DEBIAN_ARCHITECTURE})
 endif()
 
 # orvex_buildflags(<kind> <features> <output list>): `dpkg-buildflags --get <kind>`.
@@ -37,7 +52,6 @@ if(ORVEX_HARDENING AND ORVEX_DPKG_BUILDFLAGS AND CMAKE_CXX_COMPILER_ID STREQUAL 
   orvex_hardening(CPPFLAGS cppflags)
   orvex_hardening(CXXFLAGS cxxflags)
   orvex_hardening(LDFLAGS ldflags)
-  set(optimised $<NOT:$<CONFIG:Debug>>)
   add_compile_options("$<${optimised}:${cppflags};${cxxflags}>")
   add_link_options("$<${optimised}:${ldflags}>")
   list(JOIN cppflags " " shown)

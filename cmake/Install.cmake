@@ -1,5 +1,6 @@
 # Installs Orvex as a desktop application (the program, its desktop entry, its
-# icons and its AppStream metainfo) and packages it for Debian: `cpack -G DEB`.
+# icons and its AppStream metainfo) and packages it for Debian: `cpack -G DEB`. On Windows,
+# the program with what it needs beside it, and its installer (cmake/Windows.cmake).
 include(GNUInstallDirs)
 
 # The application id: the name of the desktop entry, the metainfo and the icon.
@@ -9,6 +10,9 @@ install(TARGETS orvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The printing module, loaded the first time the user prints; the program finds
 # it by its place relative to the program (cmake/Layout.cmake).
 install(TARGETS orvex_printing LIBRARY DESTINATION ${ORVEX_PRINT_MODULE_DIR})
+if(WIN32)
+  return()
+endif()
 # Where the installation is stripped (the package's is), the two lose their .comment
 # section too, as Debian's own packages do (dh_strip): it names only the compiler.
 install(CODE "
@@ -77,7 +81,7 @@ orvex_install_icon(ui/icons/orvex.svg scalable)
 # desktop and icon caches are refreshed by the triggers of desktop-file-utils
 # and hicolor-icon-theme: no maintainer scripts.
 set(CPACK_PACKAGE_NAME orvex)
-set(CPACK_PACKAGE_VENDOR "The Orvex developers")
+set(CPACK_PACKAGE_VENDOR ${ORVEX_VENDOR})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop unit converter")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Orvex converts a value from one unit to another: pick one of 23 categories\n"
@@ -123,8 +127,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # runs on Wayland desktops, through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # Labelled with the architecture its program is built for, also in a cross build.
-include(${CMAKE_CURRENT_LIST_DIR}/DebianArchitecture.cmake)
-orvex_debian_architecture(ORVEX_DEBIAN_ARCHITECTURE)
 if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE AND ORVEX_DEBIAN_ARCHITECTURE)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ORVEX_DEBIAN_ARCHITECTURE})
 endif()

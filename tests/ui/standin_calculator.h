@@ -1,13 +1,30 @@
 #pragma once
 // A stand-in calculator: a script on a PATH of the test's own that appends "pid parent-pid"
-// to starts.log in its folder each time it is started.
+// to starts.log in its folder each time it is started (on Windows a program,
+// standin_calculator.exe, that appends its pid to the file ORVEX_STANDIN_LOG names); and the
+// window's calculator button, wired as the window wires it.
+
+#include "ui/accessories/calculator.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace orvex::test {
+
+struct CalculatorWindow {
+    QWidget widget;
+    QPushButton* cmdRunCalc = new QPushButton(&widget);
+    CalculatorWindow()
+    {
+        cmdRunCalc->setObjectName("cmdRunCalc");
+        QObject::connect(cmdRunCalc, &QPushButton::clicked, &widget,
+                         [this] { orvex::launchCalculator(&widget); });
+        widget.show();
+    }
+};
 
 inline void addStandInCalculator(const QTemporaryDir& dir, const QString& name,
                                  const QByteArray& interpreter = "/bin/sh")
@@ -20,7 +37,7 @@ inline void addStandInCalculator(const QTemporaryDir& dir, const QString& name,
     QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
 }
 
-// One "pid parent-pid" line per start so far.
+// One line per start so far.
 inline QStringList standInStarts(const QTemporaryDir& dir)
 {
     QFile log(dir.filePath("starts.log"));

@@ -5,7 +5,6 @@
 #include "tests/ui/standin_calculator.h"
 #include "ui/accessories/calculator.h"
 
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,19 +15,6 @@ class TstCalculator : public QObject {
     QByteArray m_path;
 
     static void onlyOnPath(const QTemporaryDir& dir) { qputenv("PATH", dir.path().toUtf8()); }
-
-    // The window's calculator button, wired as the window wires it.
-    struct Window {
-        QWidget widget;
-        QPushButton* cmdRunCalc = new QPushButton(&widget);
-        Window()
-        {
-            cmdRunCalc->setObjectName("cmdRunCalc");
-            QObject::connect(cmdRunCalc, &QPushButton::clicked, &widget,
-                             [this] { orvex::launchCalculator(&widget); });
-            widget.show();
-        }
-    };
 
 private slots:
     void initTestCase() { m_path = qgetenv("PATH"); }
@@ -63,7 +49,7 @@ private slots:
         QTemporaryDir dir;
         addStandInCalculator(dir, "gnome-calculator");
         onlyOnPath(dir);
-        Window window;
+        CalculatorWindow window;
         ModalCatcher catcher;
         for (int click = 0; click < 3; ++click)
             QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
@@ -80,7 +66,7 @@ private slots:
     void noCalculatorIsReported()
     {
         qputenv("PATH", "");
-        Window window;
+        CalculatorWindow window;
         ModalCatcher catcher;
         QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
         QCOMPARE(catcher.boxes.size(), 1);
@@ -111,7 +97,7 @@ private slots:
         QTemporaryDir dir;
         addStandInCalculator(dir, "kcalc", interpreter);
         onlyOnPath(dir);
-        Window window;
+        CalculatorWindow window;
         ModalCatcher catcher;
         QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
         QCOMPARE(catcher.boxes.size(), 1);

@@ -2,6 +2,8 @@
 
 #include "ui/messagetitle.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,17 +13,48 @@ namespace orvex {
 
 namespace {
 
+#ifdef Q_OS_WIN
+// The file the window names, and where today's Windows keeps its calculator instead.
+const QString kNamedCalculator = QStringLiteral("C:\\WINDOWS\\CALC.EXE");
+
+QString systemCalculator()
+{
+    const QString systemRoot = qEnvironmentVariable("SystemRoot");
+    if (systemRoot.isEmpty())
+        return {};
+    return QDir::toNativeSeparators(QDir(systemRoot).filePath(QStringLiteral("System32/calc.exe")));
+}
+
+QString noCalculatorMessage()
+{
+    const QString system = systemCalculator();
+    return QStringLiteral("No calculator was found: neither %1 nor %2 exists.")
+        .arg(kNamedCalculator,
+             system.isEmpty() ? QStringLiteral("%SystemRoot%\\System32\\calc.exe") : system);
+}
+#else
 // C:\WINDOWS\CALC.EXE exists only on Windows; elsewhere the desktop's own, named in this
 // order also in the message where none is found.
 const QStringList kDesktopCalculators {"gnome-calculator", "kcalc", "qalculate-gtk", "galculator",
                                        "xcalc"};
+
+QString noCalculatorMessage()
+{
+    return QStringLiteral("No calculator was found. Install one of %1 or %2.")
+        .arg(kDesktopCalculators.mid(0, kDesktopCalculators.size() - 1).join(QStringLiteral(", ")),
+             kDesktopCalculators.last());
+}
+#endif
 
 } // namespace
 
 QString calculatorProgram()
 {
 #ifdef Q_OS_WIN
-    return QStringLiteral("C:\\WINDOWS\\CALC.EXE");
+    for (const QString& path : {kNamedCalculator, systemCalculator()})
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            return path;
+    return {};
 #else
     for (const QString& name : kDesktopCalculators) {
         const QString path = QStandardPaths::findExecutable(name);
@@ -39,10 +72,7 @@ QString startCalculator()
 {
     const QString program = calculatorProgram();
     if (program.isEmpty())
-        return QStringLiteral("No calculator was found. Install one of %1 or %2.")
-            .arg(kDesktopCalculators.mid(0, kDesktopCalculators.size() - 1)
-                     .join(QStringLiteral(", ")),
-                 kDesktopCalculators.last());
+        return noCalculatorMessage();
     QProcess process;
     process.setProgram(program);
     if (process.startDetached())

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace orvex {
 
-// The calculator's program file: on Windows the system's CALC.EXE; elsewhere
-// the first desktop calculator found on the PATH, or empty when there is none.
+// The calculator's program file: on Windows C:\WINDOWS\CALC.EXE, or where that is
+// missing the system's own in %SystemRoot%\System32; elsewhere the first desktop
+// calculator found on the PATH. Empty when there is none.
 QString calculatorProgram();
 
 // cmdRunCalc's command: starts the calculator, and on failure tells the user

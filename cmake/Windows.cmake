@@ -1,0 +1,91 @@
+# Orvex on Windows, included after the program and the tests: what the program needs beside it to run on a machine with nothing else
+# installed, in the build tree (so the tests run under Wine) and in the installation, and
+# the installer (`cpack -G NSIS`, Debian's nsis): orvex-<version>-win64.exe.
+
+# The DLLs of MinGW's runtime that the program, the module and Qt link: C++, GCC's unwinder,
+# the POSIX threads of the posix-thread compilers, and the stack protector's.
+set(ORVEX_WINDOWS_RUNTIME "")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT IS_ABSOLUTE "${path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+  endif()
+  list(APPEND ORVEX_WINDOWS_RUNTIME ${path})
+endforeach()
+
+# Into bin/ of the build tree, where the program and the tests are.
+set(bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+add_custom_target(orvex_windows_runtime ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ORVEX_WINDOWS_RUNTIME} ${bin}
+  COMMENT "MinGW's DLLs beside the programs"
+  VERBATIM)
+if(NOT ORVEX_BUILD_UI)
+  return()
+endif()
+
+# Qt's libraries, and the plugins Qt loads from folders beside them: the Windows platform
+# and the style of today's Windows. PrintSupport serves the printing module.
+set(qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+set(qt_platforms Qt6::QWindowsIntegrationPlugin)
+set(qt_styles Qt6::QWindowsVistaStylePlugin)
+# The tests also run offscreen, and link Qt Test; neither is installed.
+set(qt_test_libraries Qt6::Test)
+set(qt_test_platforms Qt6::QOffscreenIntegrationPlugin)
+
+# $<TARGET_FILE:...> of each target in the list.
+function(orvex_target_files output)
+  set(files "")
+  foreach(target IN LISTS ARGN)
+    list(APPEND files $<TARGET_FILE:${target}>)
+  endforeach()
+  set(${output} ${files} PARENT_SCOPE)
+endfunction()
+orvex_target_files(libraries ${qt_libraries} ${qt_test_libraries})
+orvex_target_files(platforms ${qt_platforms} ${qt_test_platforms})
+orvex_target_files(styles ${qt_styles})
+
+add_custom_target(orvex_windows_qt ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/platforms ${bin}/styles
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${libraries} ${bin}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${platforms} ${bin}/platforms
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${styles} ${bin}/styles
+  COMMENT "Qt's DLLs and plugins beside the programs"
+  VERBATIM)
+
+# Into the installation's folder, without what only the tests use.
+orvex_target_files(libraries ${qt_libraries})
+orvex_target_files(platforms ${qt_platforms})
+install(FILES ${ORVEX_WINDOWS_RUNTIME} ${libraries} DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${platforms} DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
+install(FILES ${styles} DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME LICENSE.txt)
+
+# The installer: per machine, into Program Files\Orvex, with a Start-menu entry, and an
+# uninstaller beside the program that Windows lists among its Apps.
+set(CPACK_GENERATOR NSIS)
+set(CPACK_PACKAGE_NAME Orvex)
+set(CPACK_PACKAGE_VENDOR ${ORVEX_VENDOR})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop unit converter")
+set(CPACK_PACKAGE_FILE_NAME orvex-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Orvex)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Orvex)
+set(CPACK_PACKAGE_EXECUTABLES orvex Orvex)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_PACKAGE_NAME Orvex)
+set(CPACK_NSIS_DISPLAY_NAME Orvex)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/orvex.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/icons/orvex.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME orvex.exe)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_STRIP_FILES ON)
+# A 64-bit installer, as the program is: it writes the registry's 64-bit view, where Windows
+# lists the Apps.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The uninstaller takes away the vendor's registry key too, once it holds nothing else.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  DeleteRegKey SHCTX \"Software\\${ORVEX_VENDOR}\\Orvex\"
+  DeleteRegKey /ifempty SHCTX \"Software\\${ORVEX_VENDOR}\"")
+include(CPack)

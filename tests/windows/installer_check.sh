@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# installer_check.sh INSTALLER: run under with-xvfb.sh and with-openbox.sh (tests/ui). In a fresh
+# Wine prefix, as a Windows user would:
+# - the installer run silently (/S) puts orvex.exe into Program Files\Orvex with the
+#   uninstaller beside it, a Start-menu entry, and an entry in the registry's Uninstall list;
+# - the installed program's window maps with the program's caption, converts 1.5 kilometres
+#   to metres from the keyboard, and Ctrl+C puts the result on the clipboard, which Wine
+#   hands to X's;
+# - the uninstaller run silently (/S) leaves none of it: no file, no Start-menu entry, no
+#   registry key.
+set -euo pipefail
+installer=$(realpath "$1")
+work=$(mktemp -d)
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8
+cleanup() {
+  wineserver -k 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# wait_for WHAT COMMAND...: until COMMAND succeeds, for 30 s at most.
+wait_for() {
+  local what=$1 deadline=$((SECONDS + 30))
+  shift
+  until "$@" > /dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || fail "waited 30 s for $what"
+    sleep 0.1
+  done
+}
+
+wineboot --init > /dev/null 2>&1
+drive=$WINEPREFIX/drive_c
+folder="$drive/Program Files/Orvex"
+menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvex"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvex'
+
+wine "$installer" /S
+[ -f "$folder/orvex.exe" ] || fail "no orvex.exe in Program Files\\Orvex"
+[ -f "$folder/Uninstall.exe" ] || fail "no uninstaller beside orvex.exe"
+[ -f "$menu/Orvex.lnk" ] || fail "no Start-menu entry Orvex"
+wine reg query "$key" /v DisplayName 2> /dev/null | grep -q 'Orvex' || fail "no $key in the registry"
+echo "== installed: $(cd "$folder" && find . -type f | wc -l) files in Program Files\\Orvex, the Start-menu entry, $key"
+
+(cd "$folder" && exec wine orvex.exe) &
+app=$!
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orvex v1.0  -   Dunmere$' | head -n1) \
+  || fail "the installed program's window did not map"
+echo "== its window maps: $wid"
+xdotool windowactivate --sync "$wid" 2> /dev/null || xdotool windowfocus --sync "$wid"
+clipboard() { xclip -o -selection clipboard 2> /dev/null; }
+clipboard_reads() { [ "$(clipboard)" = "$1" ]; }
+printf 'before' | xclip -i -selection clipboard
+xdotool key alt+c L alt+f K alt+t M alt+v
+xdotool type --delay 50 '1.5'
+xdotool key Return ctrl+c
+wait_for "the result 1,500 on the clipboard (it reads '$(clipboard)')" clipboard_reads "1,500"
+echo "== 1.5 Kilometers to Meters: the clipboard reads $(clipboard)"
+xdotool key alt+f4
+wait_for "the program to end" bash -c "! kill -0 $app"
+
+wine "$folder/Uninstall.exe" /S
+# The uninstaller runs on from a copy of itself, so its work is awaited, step by step.
+absent() { [ ! -e "$1" ]; }
+no_key() { ! wine reg query "$1"; }
+wait_for "the uninstaller to remove Program Files\\Orvex" absent "$folder"
+wait_for "the uninstaller to remove the Start-menu entry" absent "$menu"
+wait_for "the uninstaller to remove $key" no_key "$key"
+wait_for "the uninstaller to remove HKLM\\Software\\The Orvex developers" no_key 'HKLM\Software\The Orvex developers'
+echo "== uninstalled: no file, Start-menu entry or registry key is left"
