@@ -1,3 +1,5 @@
+// The program's side of printing: it loads the module and words every outcome the user
+// is told of; the module's own words are the print system's refusals alone.
 #include "ui/printmodule.h"
 
 #include "ui/messagetitle.h"
@@ -55,10 +57,12 @@ void printListText(const QString& text, bool selectionOnly, const QFont& font, Q
     case PrintResult::Printed:
         return;
     case PrintResult::NothingToPrint:
+        // The module sees a text alone; whether it was the list or its selection is known here.
         QMessageBox::information(
             parent, kMessageTitle,
-            selectionOnly ? QStringLiteral("There is nothing to print: the selection is blank.")
-                          : result.message);
+            selectionOnly
+                ? QStringLiteral("There is nothing to print: the selection is blank.")
+                : QStringLiteral("There is nothing to print: the conversion list is empty."));
         return;
     case PrintResult::Refused:
         QMessageBox::warning(parent, kMessageTitle, result.message);

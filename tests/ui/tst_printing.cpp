@@ -129,6 +129,40 @@ private slots:
         QVERIFY(!::printToPdfFile(kList, "/nonexistent/folder/list.pdf"));
     }
 
+    // Nothing but blanks to print: nothing is printed, and the box says whether the
+    // list or the selection was blank. Rows: the list, what is selected (from, to; empty
+    // for nothing) and the box's text.
+    void nothingToPrintReported_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("box");
+        const QString none, blanks = "  "; // the two before the first "="
+        const QString emptyList = "There is nothing to print: the conversion list is empty.";
+        QTest::newRow("empty list") << none << none << none << emptyList;
+        QTest::newRow("list of blank lines") << QString(" \r\n\r\n") << none << none << emptyList;
+        QTest::newRow("blanks selected")
+            << kList << blanks << blanks
+            << QString("There is nothing to print: the selection is blank.");
+    }
+    void nothingToPrintReported()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, box);
+        m_list.setPlainText(list);
+        if (!from.isEmpty())
+            selectText(m_list, from, to);
+        ModalCatcher catcher;
+        orvex::printListText(m_list.textToPrint(), m_list.hasSelection(), m_list.font(), &m_window);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].title, "Dunmire Orvex");
+        QCOMPARE(catcher.boxes[0].text, box);
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
+    }
+
     // Run as its own test, tst_printing_no_printer, with CUPS_SERVER
     // pointing at no server (so also while one runs).
     void noPrinterReported()
