@@ -23,14 +23,6 @@ namespace orvex {
 
 namespace {
 
-template <typename W>
-W* place(W* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twipsRect(left, top, width, height));
-    return widget;
-}
-
 void useSmallFont(QWidget* widget)
 {
     QFont font = widget->font();
