@@ -27,10 +27,10 @@ public:
     // message boxes alone answered.
     enum Answers { EveryModalWindow, MessageBoxesOnly };
 
-    explicit ModalCatcher(Answers answers = EveryModalWindow) : m_answers(answers)
+    explicit ModalCatcher(Answers answers = EveryModalWindow) : answers_(answers)
     {
-        connect(&m_timer, &QTimer::timeout, this, &ModalCatcher::answer);
-        m_timer.start(10);
+        connect(&timer_, &QTimer::timeout, this, &ModalCatcher::answer);
+        timer_.start(10);
     }
     QList<BoxSeen> boxes;
 
@@ -42,7 +42,7 @@ private:
             return;
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
-            if (m_answers == MessageBoxesOnly)
+            if (answers_ == MessageBoxesOnly)
                 return;
             boxes.append({modal->windowTitle(), {}, QMessageBox::NoIcon, {}, modal->isModal()});
             modal->close();
@@ -55,6 +55,6 @@ private:
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         QTest::mouseClick(ok ? ok : box->buttons().first(), Qt::LeftButton);
     }
-    Answers m_answers;
-    QTimer m_timer;
+    Answers answers_;
+    QTimer timer_;
 };
