@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace orvex::test {
+
 // What the user saw of a modal window; text, icon and buttons are a message box's.
 struct BoxSeen {
     QString title;
@@ -58,3 +60,5 @@ private:
     Answers answers_;
     QTimer timer_;
 };
+
+} // namespace orvex::test
