@@ -20,6 +20,8 @@ PUSH_BUTTON = r"(push )?button"  # Orca 43 says "push button", later releases "b
 TEXT = r"\btext\b"
 LIST = r"List with \d+ items"  # Orca 43 counts all items, later releases those in view
 
+# One row a step, kept one line a row where it fits, as a table reads.
+# fmt: off
 STEPS = [
     # Tab reaches every control, empty or not, with its name and role.
     ("Tab to the empty value box", ["Tab"], [r"\bValue\b", TEXT], None),
@@ -79,3 +81,4 @@ STEPS = [
     ("Alt+E again, then Tab", ["alt+e", "Tab"],
      [r"Launch Calculator " + PUSH_BUTTON, r"!\bEdit\b"], None),
 ]
+# fmt: on
