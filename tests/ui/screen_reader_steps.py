@@ -55,7 +55,7 @@ STEPS = [
     ("Tab to the result box", ["Tab", "Tab"],
      [r"\bResult\b", r"read only", TEXT, whole("550,000")], None),
     ("Shift+Tab to the value box", ["shift+Tab"] * 3, [r"\bValue\b", TEXT, whole("550")], None),
-    # A failure is an alert, as it always was.
+    # The failure box is heard as an alert, with its title, its text and its button.
     ("abc and Enter", ["type:abc", "Return"],
      [r"\balert\b", r"Dunmire Orvex", r"Please enter a valid value to convert", r"\bOK\b"], None),
     ("OK, back to the value box", ["Return"], [r"\bValue\b", TEXT, whole("abc")], None),
