@@ -1,5 +1,6 @@
-// The program's side of printing: it loads the module and words every outcome the user
-// is told of; the module's own words are the print system's refusals alone.
+// The program's side of printing: it loads the module, and every text about a print that
+// the program shows is here. The module words only the print system's refusals, which name
+// the printer and carry the system's reason.
 #include "ui/printmodule.h"
 
 #include "ui/messagetitle.h"
