@@ -1,6 +1,6 @@
 // The floor of every Qt Widgets program of this shape: a bare main window with a menu
 // bar and a few list boxes, ended at its first paint. Links Qt Widgets alone.
-#include "first_paint.h"
+#include "bench/first_paint.h"
 
 #include <QApplication>
 #include <QListWidget>

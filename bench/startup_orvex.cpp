@@ -1,7 +1,7 @@
 // The program as app/main.cpp starts it, ended at the first paint of frmMain. With the
 // argument --load-printing it also loads the printing module right after that paint,
 // the work that the first print adds to printing itself, and reports its time.
-#include "first_paint.h"
+#include "bench/first_paint.h"
 #include "ui/mainwindow.h"
 #include "ui/printmodule.h"
 

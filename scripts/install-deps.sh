@@ -16,7 +16,7 @@ packages=(
   orca speech-dispatcher
   cups-daemon cups-client cups-bsd poppler-utils libcups2-dev
   desktop-file-utils appstream dpkg-dev file lintian devscripts
-  clang-format shellcheck
+  clang-format shellcheck black flake8
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2> /dev/null | grep -q 'install ok installed'; }

@@ -23,14 +23,6 @@ namespace orvex {
 
 namespace {
 
-template <typename W>
-W* place(W* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twipsRect(left, top, width, height));
-    return widget;
-}
-
 void useSmallFont(QWidget* widget)
 {
     QFont font = widget->font();
@@ -63,8 +55,10 @@ QLabel* caption(QWidget* area, const char* name, const QString& text, QWidget* b
     return label;
 }
 
-QListWidget* unitList(QWidget* area, const char* name, const QString& tip, int left, int top,
-                      int width, int height)
+// One of the window's three lists, the categories' or a unit list, with its tooltip also
+// read out as its description.
+QListWidget* choiceList(QWidget* area, const char* name, const QString& tip, int left, int top,
+                        int width, int height)
 {
     auto* list = place(new ChoiceList(area), name, left, top, width, height);
     list->setToolTip(tip);
@@ -169,8 +163,8 @@ void MainWindow::createControls()
 
 void MainWindow::createCategoryArea(QWidget* area)
 {
-    listCategory =
-        unitList(area, "listCategory", QStringLiteral("Select a Category"), 1200, 240, 3135, 1020);
+    listCategory = choiceList(area, "listCategory", QStringLiteral("Select a Category"), 1200, 240,
+                              3135, 1020);
     Label3 = caption(area, "Label3", QStringLiteral("&Category"), listCategory, 240, 360, 855, 255);
 
     // The note's font is fitted to its widest line (setNoteText); wrapping is the last resort
@@ -184,13 +178,13 @@ void MainWindow::createCategoryArea(QWidget* area)
 
 void MainWindow::createUnitArea(QWidget* area)
 {
-    listFrom = unitList(area, "listFrom", QStringLiteral("Select an item to convert from"), 1200,
-                        1680, 3135, 1500);
+    listFrom = choiceList(area, "listFrom", QStringLiteral("Select an item to convert from"), 1200,
+                          1680, 3135, 1500);
     listFrom->setEnabled(false);
     Label2 = caption(area, "Label2", QStringLiteral("&From"), listFrom, 360, 1800, 735, 255);
 
-    listTo = unitList(area, "listTo", QStringLiteral("Select an item to convert to"), 6240, 1680,
-                      3135, 1500);
+    listTo = choiceList(area, "listTo", QStringLiteral("Select an item to convert to"), 6240, 1680,
+                        3135, 1500);
     listTo->setEnabled(false);
     Label1 = caption(area, "Label1", QStringLiteral("&To"), listTo, 5520, 1800, 375, 255);
 }

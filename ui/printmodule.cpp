@@ -1,3 +1,6 @@
+// The program's side of printing: it loads the module, and every text about a print that
+// the program shows is here. The module words only the print system's refusals, which name
+// the printer and carry the system's reason.
 #include "ui/printmodule.h"
 
 #include "ui/messagetitle.h"
@@ -55,10 +58,12 @@ void printListText(const QString& text, bool selectionOnly, const QFont& font, Q
     case PrintResult::Printed:
         return;
     case PrintResult::NothingToPrint:
+        // The module sees a text alone; whether it was the list or its selection is known here.
         QMessageBox::information(
             parent, kMessageTitle,
-            selectionOnly ? QStringLiteral("There is nothing to print: the selection is blank.")
-                          : result.message);
+            selectionOnly
+                ? QStringLiteral("There is nothing to print: the selection is blank.")
+                : QStringLiteral("There is nothing to print: the conversion list is empty."));
         return;
     case PrintResult::Refused:
         QMessageBox::warning(parent, kMessageTitle, result.message);

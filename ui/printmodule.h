@@ -18,7 +18,8 @@ ListPrinting* printModule(QString* whyNot);
 
 // The print command: prints the list's text (its selection when selectionOnly)
 // through the module, or tells the user in a message box over parent that
-// printing is not available. The window goes on working either way.
+// printing is not available, that there is nothing to print, or why the print
+// system refused. The window goes on working either way.
 void printListText(const QString& text, bool selectionOnly, const QFont& font, QWidget* parent);
 
 } // namespace orvex

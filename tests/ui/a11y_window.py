@@ -37,12 +37,30 @@ def turn_screen_reader_on():
     and toolkits are told that a screen reader listens."""
     try:
         bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                      None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 10000, None)
-        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                      GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
-                                             GLib.Variant("b", True))),
-                      None, Gio.DBusCallFlags.NONE, 10000, None)
+        bus.call_sync(
+            "org.a11y.Bus",
+            "/org/a11y/bus",
+            "org.a11y.Bus",
+            "GetAddress",
+            None,
+            GLib.VariantType("(s)"),
+            Gio.DBusCallFlags.NONE,
+            10000,
+            None,
+        )
+        bus.call_sync(
+            "org.a11y.Bus",
+            "/org/a11y/bus",
+            "org.freedesktop.DBus.Properties",
+            "Set",
+            GLib.Variant(
+                "(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))
+            ),
+            None,
+            Gio.DBusCallFlags.NONE,
+            10000,
+            None,
+        )
     except GLib.Error as error:
         skip(f"the accessibility bus did not start: {error.message}")
 
@@ -111,20 +129,25 @@ def press(node):
     action.doAction(names.index("Press"))
 
 
+def items_holding(listbox, item):
+    """The names of the list's items once the item is among them; None before."""
+    names = [listbox.getChildAtIndex(i).name for i in range(listbox.childCount)]
+    return names if item in names else None
+
+
 def select(listbox, item):
     """Selects the item through the list's own interface: Selection where the toolkit offers
     it, else the row selection of the Table interface (all Qt 6.4 offers for list boxes)."""
-    def items():
-        names = [listbox.getChildAtIndex(i).name for i in range(listbox.childCount)]
-        return names if item in names else None
-
-    index = wait_for(f"{item!r} in the list {listbox.name}", items).index(item)
+    found = wait_for(f"{item!r} in the list {listbox.name}", lambda: items_holding(listbox, item))
+    index = found.index(item)
     if "Selection" in pyatspi.utils.listInterfaces(listbox):
         listbox.querySelection().selectChild(index)
     else:
         listbox.queryTable().addRowSelection(index)
-    wait_for(f"{item!r} selected in {listbox.name}",
-             lambda: "selected" in states(listbox.getChildAtIndex(index)))
+    wait_for(
+        f"{item!r} selected in {listbox.name}",
+        lambda: "selected" in states(listbox.getChildAtIndex(index)),
+    )
 
 
 class ScreenReaderSession(unittest.TestCase):
@@ -140,7 +163,9 @@ class ScreenReaderSession(unittest.TestCase):
                 raise AssertionError(f"the program ended with status {cls.program.returncode}")
             desktop = pyatspi.Registry.getDesktop(0)
             apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
-            return next((a for a in apps if a is not None and a.name == "orvex" and a.childCount), None)
+            return next(
+                (a for a in apps if a is not None and a.name == "orvex" and a.childCount), None
+            )
 
         try:
             cls.app = wait_for("the program on the accessibility bus", orvex)
@@ -168,8 +193,12 @@ class ScreenReaderSession(unittest.TestCase):
         for i in range(self.app.childCount):
             try:
                 window = self.app.getChildAtIndex(i)
-                if (window is not None and role_name(window) == role and window.name == name
-                        and "showing" in states(window)):
+                if (
+                    window is not None
+                    and role_name(window) == role
+                    and window.name == name
+                    and "showing" in states(window)
+                ):
                     found.append(window)
             except GLib.Error:
                 pass  # closed while being asked: gone
@@ -211,7 +240,8 @@ class ScreenReaderSession(unittest.TestCase):
         self.assertNotIn("read only", states(find(self.window, "text", "Value")))
         # Nothing the user can reach by Tab goes unnamed.
         reachable = descendants(
-            self.window, lambda n: role_name(n) in {"list", "text", "push button", "check box"})
+            self.window, lambda n: role_name(n) in {"list", "text", "push button", "check box"}
+        )
         self.assertEqual([role_name(n) for n in reachable if not n.name], [])
         self.assertEqual(len(reachable), len(controls))
 
@@ -225,11 +255,16 @@ class ScreenReaderSession(unittest.TestCase):
                 self.assertEqual(target.name, caption)
 
     def test_menus_have_their_items(self):
-        titles = {"File": ["Print List", "Erase List", "Exit"],
-                  "Edit": ["Paste Clipboard to Value", "Copy Result to Clipboard"],
-                  "View": ["Normal (1,234.5678)", "Without Thousands Separator (1234.5678)",
-                           "Scientific Notation"],
-                  "About": []}
+        titles = {
+            "File": ["Print List", "Erase List", "Exit"],
+            "Edit": ["Paste Clipboard to Value", "Copy Result to Clipboard"],
+            "View": [
+                "Normal (1,234.5678)",
+                "Without Thousands Separator (1234.5678)",
+                "Scientific Notation",
+            ],
+            "About": [],
+        }
         bar = descendants(self.window, lambda n: role_name(n) == "menu bar")[0]
         self.assertEqual([bar.getChildAtIndex(i).name for i in range(bar.childCount)], list(titles))
         for title, items in titles.items():
@@ -240,10 +275,12 @@ class ScreenReaderSession(unittest.TestCase):
 
     def test_note_label_reads_the_category_note(self):
         select(find(self.window, "list", "Category"), "Weight")
-        note = ("[Ap] Apothecaries - weight system for druggists.\n"
-                "[Av] Avoirdupoisis - weight system for commerce. (Most common)\n"
-                "[Met] Metric System.\n"
-                "[Tr] Troy - weight system for precious metals.")
+        note = (
+            "[Ap] Apothecaries - weight system for druggists.\n"
+            "[Av] Avoirdupoisis - weight system for commerce. (Most common)\n"
+            "[Met] Metric System.\n"
+            "[Tr] Troy - weight system for precious metals."
+        )
         wait_for("the Weight note", lambda: find_all(self.window, "label", note))
 
     def test_whole_conversion_through_the_accessibility_interfaces(self):
@@ -268,9 +305,10 @@ class ScreenReaderSession(unittest.TestCase):
         press(find(self.window, "menu item", "About"))
         box = wait_for("the About box", lambda: self.shown("dialog", "Orvex v1.0"))[0]
         labels = descendants(box, lambda n: role_name(n) == "label")
-        self.assertEqual([n.name for n in labels],
-                         ["Dunmere, maker of Orvex", "Made by the Orvex team",
-                          "1 Converter Row, Unitville"])
+        self.assertEqual(
+            [n.name for n in labels],
+            ["Dunmere, maker of Orvex", "Made by the Orvex team", "1 Converter Row, Unitville"],
+        )
         press(find(box, "push button", "Close"))
         wait_for("the About box closed", lambda: not self.shown("dialog", "Orvex v1.0"))
 

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace orvex::test {
+
 // What the user saw of a modal window; text, icon and buttons are a message box's.
 struct BoxSeen {
     QString title;
@@ -27,10 +29,10 @@ public:
     // message boxes alone answered.
     enum Answers { EveryModalWindow, MessageBoxesOnly };
 
-    explicit ModalCatcher(Answers answers = EveryModalWindow) : m_answers(answers)
+    explicit ModalCatcher(Answers answers = EveryModalWindow) : answers_(answers)
     {
-        connect(&m_timer, &QTimer::timeout, this, &ModalCatcher::answer);
-        m_timer.start(10);
+        connect(&timer_, &QTimer::timeout, this, &ModalCatcher::answer);
+        timer_.start(10);
     }
     QList<BoxSeen> boxes;
 
@@ -42,7 +44,7 @@ private:
             return;
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
-            if (m_answers == MessageBoxesOnly)
+            if (answers_ == MessageBoxesOnly)
                 return;
             boxes.append({modal->windowTitle(), {}, QMessageBox::NoIcon, {}, modal->isModal()});
             modal->close();
@@ -55,6 +57,8 @@ private:
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         QTest::mouseClick(ok ? ok : box->buttons().first(), Qt::LeftButton);
     }
-    Answers m_answers;
-    QTimer m_timer;
+    Answers answers_;
+    QTimer timer_;
 };
+
+} // namespace orvex::test

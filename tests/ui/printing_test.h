@@ -71,16 +71,16 @@ inline int pageCount(const QString& pdf)
 // (ORVEX_PRINT_CAPTURE_DIR, set up by scripts/cups-test-printer.sh).
 class CaptureQueue {
 public:
-    CaptureQueue() : m_jobs(qEnvironmentVariable("ORVEX_PRINT_CAPTURE_DIR")) { }
+    CaptureQueue() : jobs_(qEnvironmentVariable("ORVEX_PRINT_CAPTURE_DIR")) { }
 
     // A default printer and its folder: the tests that print on it can run.
     bool ready() const
     {
-        return !qEnvironmentVariableIsEmpty("ORVEX_PRINT_CAPTURE_DIR") && m_jobs.exists()
+        return !qEnvironmentVariableIsEmpty("ORVEX_PRINT_CAPTURE_DIR") && jobs_.exists()
             && !QPrinterInfo::defaultPrinter().isNull();
     }
-    QStringList jobs() const { return m_jobs.entryList({"job-*.pdf"}, QDir::Files, QDir::Name); }
-    QString path(const QString& job) const { return m_jobs.filePath(job); }
+    QStringList jobs() const { return jobs_.entryList({"job-*.pdf"}, QDir::Files, QDir::Name); }
+    QString path(const QString& job) const { return jobs_.filePath(job); }
 
     // Waits for `count` jobs beyond those in `before`. A plain loop: QTRY_*
     // counts its steps, not time, and pdftotext is not run while waiting.
@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    QDir m_jobs;
+    QDir jobs_;
 };
 
 } // namespace orvex::test

@@ -20,7 +20,7 @@ from screen_reader_steps import LIST, STEPS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 START_LIMIT = 30.0  # Orca and the program starting, on a busy machine
-STEP_LIMIT = 10.0   # one step's speech
+STEP_LIMIT = 10.0  # one step's speech
 
 
 class Speech:
@@ -87,13 +87,26 @@ def turn_accessibility_on():
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
 
     def call(interface, method, args, reply):
-        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", interface, method, args, reply,
-                      Gio.DBusCallFlags.NONE, 10000, None)
+        bus.call_sync(
+            "org.a11y.Bus",
+            "/org/a11y/bus",
+            interface,
+            method,
+            args,
+            reply,
+            Gio.DBusCallFlags.NONE,
+            10000,
+            None,
+        )
 
     call("org.a11y.Bus", "GetAddress", None, GLib.VariantType("(s)"))
     for flag in ("IsEnabled", "ScreenReaderEnabled"):
-        call("org.freedesktop.DBus.Properties", "Set",
-             GLib.Variant("(ssv)", ("org.a11y.Status", flag, GLib.Variant("b", True))), None)
+        call(
+            "org.freedesktop.DBus.Properties",
+            "Set",
+            GLib.Variant("(ssv)", ("org.a11y.Status", flag, GLib.Variant("b", True))),
+            None,
+        )
 
 
 def configure_speech(home, work):
@@ -102,14 +115,18 @@ def configure_speech(home, work):
     config = os.path.join(home, ".config", "speech-dispatcher")
     os.makedirs(os.path.join(config, "modules"))
     with open(os.path.join(config, "speechd.conf"), "w") as conf:
-        conf.write('LogLevel 3\nTimeout 3\nAudioOutputMethod "libao"\n'
-                   'AddModule "capture" "sd_generic" "capture.conf"\n'
-                   'DefaultModule capture\nDefaultLanguage "en"\n')
+        conf.write(
+            'LogLevel 3\nTimeout 3\nAudioOutputMethod "libao"\n'
+            'AddModule "capture" "sd_generic" "capture.conf"\n'
+            'DefaultModule capture\nDefaultLanguage "en"\n'
+        )
     capture = os.path.join(work, "spd-capture.txt")
     with open(os.path.join(config, "modules", "capture.conf"), "w") as conf:
-        conf.write(f"GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> {capture}\"\n"
-                   'GenericLanguage "en" "en" "utf-8"\nAddVoice "en" "MALE1" "en"\n'
-                   'DefaultVoice "en"\n')
+        conf.write(
+            f"GenericExecuteSynth \"printf '%s\\\\n' \\'$DATA\\' >> {capture}\"\n"
+            'GenericLanguage "en" "en" "utf-8"\nAddVoice "en" "MALE1" "en"\n'
+            'DefaultVoice "en"\n'
+        )
     orca_data = os.path.join(home, ".local", "share", "orca")
     os.makedirs(orca_data)
     shutil.copy(os.path.join(HERE, "orca-customizations.py"), orca_data)
@@ -129,7 +146,7 @@ def stop(process, limit=5.0):
 def press(keys):
     for key in keys:
         if key.startswith("type:"):
-            run("xdotool", "type", "--delay", "80", key[len("type:"):])
+            run("xdotool", "type", "--delay", "80", key.removeprefix("type:"))
         else:
             run("xdotool", "key", "--clearmodifiers", key)
 
@@ -176,9 +193,12 @@ def main(program, work):
     speech = Speech(log)
     env = dict(os.environ, ORCA_SPEECH_LOG=log, LC_ALL="C.UTF-8", LANGUAGE="")
     turn_accessibility_on()
-    orca = subprocess.Popen(["orca"], env=env,
-                            stdout=open(os.path.join(work, "orca.log"), "w"),
-                            stderr=subprocess.STDOUT)
+    orca = subprocess.Popen(
+        ["orca"],
+        env=env,
+        stdout=open(os.path.join(work, "orca.log"), "w"),
+        stderr=subprocess.STDOUT,
+    )
     app = None
     session = Session(speech)
     try:
@@ -186,11 +206,13 @@ def main(program, work):
             print("FAIL: Orca did not start")
             return 1
         app_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        app = subprocess.Popen([program], env=app_env,
-                               stdout=open(os.path.join(work, "orvex.log"), "w"),
-                               stderr=subprocess.STDOUT)
-        session.step("the window opens", [], [r"Category", LIST],
-                     limit=START_LIMIT)
+        app = subprocess.Popen(
+            [program],
+            env=app_env,
+            stdout=open(os.path.join(work, "orvex.log"), "w"),
+            stderr=subprocess.STDOUT,
+        )
+        session.step("the window opens", [], [r"Category", LIST], limit=START_LIMIT)
         for name, keys, expected, once in STEPS:
             session.step(name, keys, expected, once)
         session.check_once(len(speech.said))
@@ -198,8 +220,9 @@ def main(program, work):
         if app:
             stop(app)
         stop(orca)
-        pid = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid",
-                           "speech-dispatcher.pid")
+        pid = os.path.join(
+            os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid", "speech-dispatcher.pid"
+        )
         try:  # started by Orca for this session; it would leave by itself 3 s later
             with open(pid) as number:
                 os.kill(int(number.read()), signal.SIGTERM)

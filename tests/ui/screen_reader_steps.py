@@ -20,6 +20,8 @@ PUSH_BUTTON = r"(push )?button"  # Orca 43 says "push button", later releases "b
 TEXT = r"\btext\b"
 LIST = r"List with \d+ items"  # Orca 43 counts all items, later releases those in view
 
+# One row a step, kept one line a row where it fits, as a table reads.
+# fmt: off
 STEPS = [
     # Tab reaches every control, empty or not, with its name and role.
     ("Tab to the empty value box", ["Tab"], [r"\bValue\b", TEXT], None),
@@ -53,7 +55,7 @@ STEPS = [
     ("Tab to the result box", ["Tab", "Tab"],
      [r"\bResult\b", r"read only", TEXT, whole("550,000")], None),
     ("Shift+Tab to the value box", ["shift+Tab"] * 3, [r"\bValue\b", TEXT, whole("550")], None),
-    # A failure is an alert, as it always was.
+    # The failure box is heard as an alert, with its title, its text and its button.
     ("abc and Enter", ["type:abc", "Return"],
      [r"\balert\b", r"Dunmire Orvex", r"Please enter a valid value to convert", r"\bOK\b"], None),
     ("OK, back to the value box", ["Return"], [r"\bValue\b", TEXT, whole("abc")], None),
@@ -79,3 +81,4 @@ STEPS = [
     ("Alt+E again, then Tab", ["alt+e", "Tab"],
      [r"Launch Calculator " + PUSH_BUTTON, r"!\bEdit\b"], None),
 ]
+# fmt: on

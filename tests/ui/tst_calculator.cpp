@@ -12,13 +12,13 @@ using namespace orvex::test;
 
 class TstCalculator : public QObject {
     Q_OBJECT
-    QByteArray m_path;
+    QByteArray path_;
 
     static void onlyOnPath(const QTemporaryDir& dir) { qputenv("PATH", dir.path().toUtf8()); }
 
 private slots:
-    void initTestCase() { m_path = qgetenv("PATH"); }
-    void cleanup() { qputenv("PATH", m_path); }
+    void initTestCase() { path_ = qgetenv("PATH"); }
+    void cleanup() { qputenv("PATH", path_); }
 
     void firstCalculatorOnPathIsChosen_data()
     {

@@ -29,11 +29,11 @@ bool printToPdfFile(const QString& text, const QString& path)
 
 class TstPrinting : public QObject {
     Q_OBJECT
-    orvex::ConversionList m_list; // the window's list, txtScratchPad
-    QWidget m_window;
+    orvex::ConversionList list_; // the window's list, txtScratchPad
+    QWidget window_;
 
 private slots:
-    void init() { m_list.setPlainText(kList); }
+    void init() { list_.setPlainText(kList); }
 
     void textToPrint_data()
     {
@@ -58,9 +58,9 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, printed);
         if (!from.isEmpty())
-            selectText(m_list, from, to);
-        QCOMPARE(m_list.hasSelection(), !from.isEmpty());
-        QCOMPARE(m_list.textToPrint(), printed);
+            selectText(list_, from, to);
+        QCOMPARE(list_.hasSelection(), !from.isEmpty());
+        QCOMPARE(list_.textToPrint(), printed);
     }
 
     void printToPdfFile_data() { addPrintRows(); }
@@ -70,9 +70,9 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QStringList, printed);
         if (!from.isEmpty())
-            selectText(m_list, from, to);
+            selectText(list_, from, to);
         QTemporaryDir dir;
-        QVERIFY(::printToPdfFile(m_list.textToPrint(), dir.filePath("list.pdf")));
+        QVERIFY(::printToPdfFile(list_.textToPrint(), dir.filePath("list.pdf")));
         QCOMPARE(printedLines(dir.filePath("list.pdf")), printed);
     }
 
@@ -84,9 +84,9 @@ private slots:
             list += QString("%1 Feet  =  %2 Inches\r\n").arg(i).arg(12 * i);
             expected << QString("%1 Feet = %2 Inches").arg(i).arg(12 * i);
         }
-        m_list.setPlainText(list);
+        list_.setPlainText(list);
         QTemporaryDir dir;
-        QVERIFY(::printToPdfFile(m_list.textToPrint(), dir.filePath("long.pdf")));
+        QVERIFY(::printToPdfFile(list_.textToPrint(), dir.filePath("long.pdf")));
         const int pages = pageCount(dir.filePath("long.pdf"));
         QVERIFY2(pages >= 2, qPrintable(QString("%1 page(s)").arg(pages)));
         QCOMPARE(printedLines(dir.filePath("long.pdf")), expected); // none lost, none twice
@@ -129,6 +129,40 @@ private slots:
         QVERIFY(!::printToPdfFile(kList, "/nonexistent/folder/list.pdf"));
     }
 
+    // Nothing but blanks to print: nothing is printed, and the box says whether the
+    // list or the selection was blank. Rows: the list, what is selected (from, to; empty
+    // for nothing) and the box's text.
+    void nothingToPrintReported_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("box");
+        const QString none, blanks = "  "; // the two before the first "="
+        const QString emptyList = "There is nothing to print: the conversion list is empty.";
+        QTest::newRow("empty list") << none << none << none << emptyList;
+        QTest::newRow("list of blank lines") << QString(" \r\n\r\n") << none << none << emptyList;
+        QTest::newRow("blanks selected")
+            << kList << blanks << blanks
+            << QString("There is nothing to print: the selection is blank.");
+    }
+    void nothingToPrintReported()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, box);
+        list_.setPlainText(list);
+        if (!from.isEmpty())
+            selectText(list_, from, to);
+        ModalCatcher catcher;
+        orvex::printListText(list_.textToPrint(), list_.hasSelection(), list_.font(), &window_);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].title, "Dunmire Orvex");
+        QCOMPARE(catcher.boxes[0].text, box);
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
+    }
+
     // Run as its own test, tst_printing_no_printer, with CUPS_SERVER
     // pointing at no server (so also while one runs).
     void noPrinterReported()
@@ -136,7 +170,7 @@ private slots:
         if (qEnvironmentVariable("CUPS_SERVER") != "/nonexistent/cups.sock")
             QSKIP("runs as tst_printing_no_printer, with CUPS_SERVER=/nonexistent/cups.sock");
         ModalCatcher catcher;
-        orvex::printListText(m_list.textToPrint(), m_list.hasSelection(), m_list.font(), &m_window);
+        orvex::printListText(list_.textToPrint(), list_.hasSelection(), list_.font(), &window_);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].title, "Dunmire Orvex");
         QCOMPARE(catcher.boxes[0].text, "No printer is available.");

@@ -21,14 +21,14 @@ using namespace orvex::test;
 
 class TstPrintingCups : public QObject {
     Q_OBJECT
-    CaptureQueue m_queue; // where the queue keeps each job
-    orvex::ConversionList m_list; // the window's list, txtScratchPad
-    QWidget m_window;
+    CaptureQueue queue_; // where the queue keeps each job
+    orvex::ConversionList list_; // the window's list, txtScratchPad
+    QWidget window_;
 
     // Prints the list as the window does: through the printing module.
     void print()
     {
-        orvex::printListText(m_list.textToPrint(), m_list.hasSelection(), m_list.font(), &m_window);
+        orvex::printListText(list_.textToPrint(), list_.hasSelection(), list_.font(), &window_);
     }
 
     // Runs a CUPS command (cupsdisable, cupsaccept, ...) on the default
@@ -42,11 +42,11 @@ class TstPrintingCups : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!m_queue.ready())
+        if (!queue_.ready())
             QSKIP("needs the CUPS test printer: run bash scripts/test, or start "
                   "scripts/cups-test-printer.sh and set CUPS_SERVER and ORVEX_PRINT_CAPTURE_DIR");
     }
-    void init() { m_list.setPlainText(kList); }
+    void init() { list_.setPlainText(kList); }
 
     void printListOnDefaultPrinter_data() { addPrintRows(); }
     void printListOnDefaultPrinter()
@@ -55,14 +55,14 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QStringList, printed);
         if (!from.isEmpty())
-            selectText(m_list, from, to);
-        const QStringList before = m_queue.jobs();
+            selectText(list_, from, to);
+        const QStringList before = queue_.jobs();
         ModalCatcher catcher;
         print();
         QCOMPARE(catcher.boxes.size(), 0);
-        const QStringList fresh = m_queue.newJobs(before, 1);
+        const QStringList fresh = queue_.newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
-        QCOMPARE(printedLines(m_queue.path(fresh[0])), printed);
+        QCOMPARE(printedLines(queue_.path(fresh[0])), printed);
     }
 
     // The window's Print button: the module is loaded on this first print.
@@ -77,13 +77,13 @@ private slots:
         s.txtScratchPad->setPlainText(kList);
         if (!from.isEmpty())
             selectText(*s.txtScratchPad, from, to);
-        const QStringList before = m_queue.jobs();
+        const QStringList before = queue_.jobs();
         ModalCatcher catcher;
         QTest::mouseClick(s.window.findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
         QCOMPARE(catcher.boxes.size(), 0);
-        const QStringList fresh = m_queue.newJobs(before, 1);
+        const QStringList fresh = queue_.newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
-        QCOMPARE(printedLines(m_queue.path(fresh[0])), printed);
+        QCOMPARE(printedLines(queue_.path(fresh[0])), printed);
     }
 
     // File > Print List in the real window, clicked through the menu bar, after three
@@ -129,22 +129,22 @@ private slots:
         if (!from.isEmpty())
             selectText(*s.txtScratchPad, from, to);
 
-        const QStringList before = m_queue.jobs();
+        const QStringList before = queue_.jobs();
         ModalCatcher catcher;
         QCOMPARE(orvex::test::chooseFromMenuBar(s, s.find<QMenu>("mnuFile"),
                                                 s.find<QAction>("mnuPrintList")),
                  QString());
 
-        const QStringList fresh = m_queue.newJobs(before, 1);
+        const QStringList fresh = queue_.newJobs(before, 1);
         QCOMPARE(catcher.boxes.size(), 0);
         QCOMPARE(fresh.size(), 1);
-        QCOMPARE(printedLines(m_queue.path(fresh[0])), printed);
+        QCOMPARE(printedLines(queue_.path(fresh[0])), printed);
     }
 
     void emptyListPrintsNothing()
     {
-        m_list.clear();
-        const QStringList before = m_queue.jobs();
+        list_.clear();
+        const QStringList before = queue_.jobs();
         ModalCatcher catcher;
         print();
         QCOMPARE(catcher.boxes.size(), 1);
@@ -152,11 +152,11 @@ private slots:
         QCOMPARE(catcher.boxes[0].icon, QMessageBox::Information);
         // The queue runs its jobs in order: once a later job is there, an
         // earlier one would be too.
-        m_list.setPlainText("4 Yards  =  3.6576 Meters\r\n");
+        list_.setPlainText("4 Yards  =  3.6576 Meters\r\n");
         print();
-        const QStringList fresh = m_queue.newJobs(before, 1);
+        const QStringList fresh = queue_.newJobs(before, 1);
         QCOMPARE(fresh.size(), 1);
-        QCOMPARE(printedLines(m_queue.path(fresh[0])), QStringList {"4 Yards = 3.6576 Meters"});
+        QCOMPARE(printedLines(queue_.path(fresh[0])), QStringList {"4 Yards = 3.6576 Meters"});
     }
 
     void queueThatCannotPrintIsReported_data()

@@ -27,7 +27,7 @@ AboutBox::AboutBox(QWidget* parent)
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName("frmAbout");
+    setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Orvex v" ORVEX_VERSION));
     setFixedSize(twipsToPixels(3015), twipsToPixels(1380));
     setModal(true);
@@ -37,31 +37,24 @@ AboutBox::AboutBox(QWidget* parent)
 
 void AboutBox::createControls()
 {
-    Label1 = new QLabel("Dunmere", this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(twipsRect(720, 120, 1695, 255));
-    QFont bold("MS Sans Serif");
+    Label1 = place(new QLabel(QStringLiteral("Dunmere"), this), "Label1", 720, 120, 1695, 255);
+    QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     Label1->setFont(bold);
     // Screen readers leave a dialog's labels of fewer than three words unread (they take them
     // for captions of controls): the maker's name alone is one word.
-    Label1->setAccessibleName("Dunmere, maker of Orvex");
+    Label1->setAccessibleName(QStringLiteral("Dunmere, maker of Orvex"));
 
-    Label2 = new QLabel("Made by the Orvex team", this);
-    Label2->setObjectName("Label2");
-    Label2->setGeometry(twipsRect(120, 360, 2775, 255));
-
-    Label3 = new QLabel("1 Converter Row, Unitville", this);
-    Label3->setObjectName("Label3");
-    Label3->setGeometry(twipsRect(120, 600, 2775, 255));
-
+    Label2 = place(new QLabel(QStringLiteral("Made by the Orvex team"), this), "Label2", 120, 360,
+                   2775, 255);
+    Label3 = place(new QLabel(QStringLiteral("1 Converter Row, Unitville"), this), "Label3", 120,
+                   600, 2775, 255);
     for (QLabel* label : {Label1, Label2, Label3})
         label->setAlignment(Qt::AlignCenter);
 
-    Command1 = new QPushButton("Close", this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(twipsRect(1080, 960, 855, 375));
+    Command1 =
+        place(new QPushButton(QStringLiteral("Close"), this), "Command1", 1080, 960, 855, 375);
     connect(Command1, &QPushButton::clicked, this, &QDialog::hide);
 }
 

@@ -43,8 +43,7 @@ bool printPlainText(const QString& text, QPrinter& printer, const QFont& font)
 PrintResult printOnDefaultPrinter(const QString& text, const QFont& font)
 {
     if (text.trimmed().isEmpty())
-        return {PrintResult::NothingToPrint,
-                QStringLiteral("There is nothing to print: the conversion list is empty.")};
+        return {PrintResult::NothingToPrint, {}};
 
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {

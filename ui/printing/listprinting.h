@@ -12,11 +12,12 @@ namespace orvex {
 
 // What became of a print: printed, nothing to print (an empty or blank text), or
 // refused (no printer, a queue that takes no jobs, a job the print system
-// refused), with the message for the user.
+// refused), with the print system's reason. Only the program knows what the
+// text was (the list or its selection), so it words "nothing to print" itself.
 struct PrintResult {
     enum Outcome { Printed, NothingToPrint, Refused };
     Outcome outcome = Printed;
-    QString message; // empty when printed
+    QString message; // the refusal; empty otherwise
 };
 
 class ListPrinting {

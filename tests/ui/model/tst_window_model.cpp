@@ -100,7 +100,8 @@ private slots:
         QFAIL(qPrintable(outcome.what));
     }
 
-    // Sequences that once made the window diverge from the model.
+    // Sequences shrunk from divergences between the window and the model, replayed on every
+    // run so that none of them comes back.
     void regressions_data()
     {
         QTest::addColumn<QString>("convention");
