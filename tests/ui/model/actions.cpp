@@ -3,8 +3,6 @@
 #include "tests/ui/model/driver.h"
 #include "tests/ui/model/random_user.h"
 
-#include <array>
-
 namespace orvex::test {
 
 namespace {
@@ -17,7 +15,7 @@ constexpr bool kNoTarget = false;
 // The order and the weights are those the fixed seeds' sequences were written with: a new
 // row goes at the end, or the seeds walk other roads.
 // clang-format off
-const std::array<ActionKind, 31> kActions = {{
+constexpr ActionKind kActions[] = {
     // verb                weight target     generator        performer
     {"click",                16, kTarget,   &U::clickItem,   &D::clickItem},
     {"ctrl+click",            0, kTarget,   &U::clickItem,   &D::clickItem},
@@ -50,7 +48,7 @@ const std::array<ActionKind, 31> kActions = {{
     {"access",                6, kNoTarget, &U::accessKey,   &D::accessKey},
     {"view-keys",             3, kNoTarget, &U::viewKeys,    &D::viewKeys},
     {"erase-keys",            2, kNoTarget, &U::plain,       &D::eraseByKeys},
-}};
+};
 // clang-format on
 
 } // namespace
