@@ -53,6 +53,16 @@ constexpr ActionKind kActions[] = {
 };
 // clang-format on
 
+// A row of weight 0 would never be drawn, and explore would never try its action.
+constexpr bool everyRowDrawn()
+{
+    for (const ActionKind& kind : kActions)
+        if (kind.weight <= 0)
+            return false;
+    return true;
+}
+static_assert(everyRowDrawn(), "every action needs a weight above 0");
+
 } // namespace
 
 std::span<const ActionKind> actionKinds()
