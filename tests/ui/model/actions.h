@@ -16,10 +16,10 @@ struct WindowModel;
 
 struct ActionKind {
     const char* verb;
-    // The row's share of the random user's choices. A row of weight 0 is one variant of
-    // the nearest row above with a weight, whose generator writes all its variants.
+    // The row's share of the random user's choices: its weight out of the sum of all rows'.
     int weight;
     bool takesTarget;
+    // Writes a line with the verb of the row it is handed, the rest drawn from the model.
     QString (RandomUser::*generate)(const ActionKind& kind, const WindowModel& m);
     QString (Driver::*perform)(const Action& a);
 };

@@ -109,91 +109,69 @@ QString RandomUser::plain(const ActionKind& kind, const WindowModel&)
     return kind.verb;
 }
 
-QString RandomUser::clickItem(const ActionKind&, const WindowModel& m)
+QString RandomUser::clickItem(const ActionKind& kind, const WindowModel& m)
 {
     const bool units = !m.category.isEmpty();
     const int which = units ? pick(3) : 0;
     const QStringList items = which == 0 ? categoryNames() : m.units();
     const QString selected = which == 0 ? m.category : which == 1 ? m.from : m.to;
-    const int mod = pick(10);
-    const QString verb = mod < 5 ? "click"
-        : mod < 8                ? "ctrl+click"
-        : mod < 9                ? "shift+click"
-                                 : "ctrl+shift+click";
     // The chosen item is where a stray Ctrl+click most often lands.
     const QString item = (!selected.isEmpty() && pick(2)) ? selected : items[pick(items.size())];
-    return line(verb, kLists[which], item);
+    return line(kind.verb, kLists[which], item);
 }
 
-QString RandomUser::clickBlank(const ActionKind&, const WindowModel& m)
+QString RandomUser::clickBlank(const ActionKind& kind, const WindowModel& m)
 {
     const char* list = !m.category.isEmpty() ? kLists[pick(3)] : "listCategory";
-    return line(pick(2) ? "click-blank" : "ctrl+click-blank", list);
+    return line(kind.verb, list);
 }
 
-QString RandomUser::listKey(const ActionKind&, const WindowModel& m)
+QString RandomUser::listKey(const ActionKind& kind, const WindowModel& m)
 {
     const char* list = !m.category.isEmpty() ? kLists[pick(3)] : "listCategory";
     if (pick(4) == 0)
-        return line("key", list, QString(QChar(u"acdefilmpstvwxz"[pick(15)])));
-    return line("key", list, kListKeys[pick(kListKeys.size())]);
+        return line(kind.verb, list, QString(QChar(u"acdefilmpstvwxz"[pick(15)])));
+    return line(kind.verb, list, kListKeys[pick(kListKeys.size())]);
 }
 
-QString RandomUser::typing(const ActionKind&, const WindowModel& m)
+QString RandomUser::typing(const ActionKind& kind, const WindowModel& m)
 {
     const QStringList texts = typedTexts();
-    return line(pick(3) ? "replace" : "type", {}, inLocale(texts[pick(texts.size())], m.symbols));
+    return line(kind.verb, {}, inLocale(texts[pick(texts.size())], m.symbols));
 }
 
-QString RandomUser::outsideCopy(const ActionKind&, const WindowModel& m)
+QString RandomUser::outsideCopy(const ActionKind& kind, const WindowModel& m)
 {
-    if (pick(10) == 0)
-        return "outside-copy-picture";
     const QStringList texts = pick(2) ? clipboardTexts() : typedTexts();
-    return line("outside-copy", {}, inLocale(texts[pick(texts.size())], m.symbols));
+    return line(kind.verb, {}, inLocale(texts[pick(texts.size())], m.symbols));
 }
 
-QString RandomUser::convert(const ActionKind&, const WindowModel&)
+QString RandomUser::viewMenu(const ActionKind& kind, const WindowModel&)
 {
-    return QStringList {"enter", "convert-click", "convert-alt-o"}[pick(3)];
+    return line(kind.verb, {}, QString::number(pick(3)));
 }
 
-QString RandomUser::erase(const ActionKind&, const WindowModel&)
+// The boxes and the category list at any time; the unit lists once they show units.
+QString RandomUser::clipboardKey(const ActionKind& kind, const WindowModel& m)
 {
-    return pick(2) ? "erase-button" : "erase-menu";
+    return line(kind.verb, kFocusTargets[pick(!m.category.isEmpty() ? 6 : 4)]);
 }
 
-QString RandomUser::viewMenu(const ActionKind&, const WindowModel&)
-{
-    return line("view", {}, QString::number(pick(3)));
-}
-
-QString RandomUser::clipboard(const ActionKind&, const WindowModel& m)
-{
-    const int how = pick(3);
-    const bool copy = pick(2);
-    if (how == 2) {
-        QString focus = kFocusTargets[pick(!m.category.isEmpty() ? 6 : 4)];
-        return line(copy ? "copy-key" : "paste-key", focus);
-    }
-    return QString(copy ? "copy" : "paste") + (how ? "-menu" : "-button");
-}
-
-QString RandomUser::popupCopy(const ActionKind&, const WindowModel&)
+QString RandomUser::popupCopy(const ActionKind& kind, const WindowModel&)
 {
     const int length = pick(5) == 0 ? -1 : pick(60);
     const QString how = QStringList {"mouse", "Menu", "Shift+F10"}[pick(3)];
-    return line("popup-copy", {}, QStringLiteral("%1 %2 %3").arg(pick(4)).arg(length).arg(how));
+    return line(kind.verb, {}, QStringLiteral("%1 %2 %3").arg(pick(4)).arg(length).arg(how));
 }
 
-QString RandomUser::accessKey(const ActionKind&, const WindowModel&)
+QString RandomUser::accessKey(const ActionKind& kind, const WindowModel&)
 {
-    return line("access", {}, QString(kAccessKeys[pick(kAccessKeys.size())]));
+    return line(kind.verb, {}, QString(kAccessKeys[pick(kAccessKeys.size())]));
 }
 
-QString RandomUser::viewKeys(const ActionKind&, const WindowModel&)
+QString RandomUser::viewKeys(const ActionKind& kind, const WindowModel&)
 {
-    return line("view-keys", {}, kMenuKeys[pick(2)] + " " + kViewLetters[pick(3)]);
+    return line(kind.verb, {}, kMenuKeys[pick(2)] + " " + kViewLetters[pick(3)]);
 }
 
 } // namespace orvex::test

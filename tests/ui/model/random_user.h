@@ -23,10 +23,8 @@ public:
     QString listKey(const ActionKind& kind, const WindowModel& m);
     QString typing(const ActionKind& kind, const WindowModel& m);
     QString outsideCopy(const ActionKind& kind, const WindowModel& m);
-    QString convert(const ActionKind& kind, const WindowModel& m);
-    QString erase(const ActionKind& kind, const WindowModel& m);
     QString viewMenu(const ActionKind& kind, const WindowModel& m);
-    QString clipboard(const ActionKind& kind, const WindowModel& m);
+    QString clipboardKey(const ActionKind& kind, const WindowModel& m);
     QString popupCopy(const ActionKind& kind, const WindowModel& m);
     QString accessKey(const ActionKind& kind, const WindowModel& m);
     QString viewKeys(const ActionKind& kind, const WindowModel& m);
