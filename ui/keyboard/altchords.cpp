@@ -1,26 +1,30 @@
-#include "ui/altchords.h"
+#include "ui/keyboard/keyboard.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShortcutEvent>
+#include <QWidget>
 
 namespace orvex {
 
-namespace {
-
-bool isAltAlone(const QKeyEvent* key)
+bool isAltAlone(const QKeyEvent& key)
 {
-    // Alt's own press carries its modifier on some platforms.
-    const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::AltModifier & ~Qt::KeypadModifier;
-    return key->key() == Qt::Key_Alt && others == Qt::NoModifier;
+    const Qt::KeyboardModifiers others = key.modifiers() & ~Qt::AltModifier & ~Qt::KeypadModifier;
+    return key.key() == Qt::Key_Alt && others == Qt::NoModifier;
 }
 
-} // namespace
+// The press sent again goes to whichever widget has the focus, and the shortcut map is the
+// application's.
+AltChordsStayChords::AltChordsStayChords(QWidget* window) : QObject(window)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
 bool AltChordsStayChords::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        if (isAltAlone(static_cast<QKeyEvent*>(event))) {
+        if (isAltAlone(*static_cast<QKeyEvent*>(event))) {
             if (altDown_ && inChord_)
                 return true; // the chord's own Alt press, sent again after its letter
             altDown_ = true;

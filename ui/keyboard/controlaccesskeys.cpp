@@ -1,4 +1,4 @@
-#include "ui/controlaccesskeys.h"
+#include "ui/keyboard/keyboard.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/lineeditaccessible.h"
+#include "ui/accessibility/lineeditaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

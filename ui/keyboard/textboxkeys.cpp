@@ -1,8 +1,16 @@
-#include "ui/textboxkeys.h"
+// The keys the text boxes (value, result, conversion list) leave to the window: its menu
+// shortcuts and its access keys.
+#include "ui/keyboard/keyboard.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace orvex {
+
+MenuShortcutsFirst::MenuShortcutsFirst(QWidget* box) : QObject(box)
+{
+    box->installEventFilter(this);
+}
 
 bool MenuShortcutsFirst::eventFilter(QObject* watched, QEvent* event)
 {
@@ -14,6 +22,11 @@ bool MenuShortcutsFirst::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+AccessKeysTypeNothing::AccessKeysTypeNothing(QWidget* box) : QObject(box)
+{
+    box->installEventFilter(this);
 }
 
 bool AccessKeysTypeNothing::eventFilter(QObject* watched, QEvent* event)

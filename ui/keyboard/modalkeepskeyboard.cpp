@@ -1,4 +1,4 @@
-#include "ui/modalkeepskeyboard.h"
+#include "ui/keyboard/keyboard.h"
 
 #include <QApplication>
 #include <QEvent>

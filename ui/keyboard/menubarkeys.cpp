@@ -1,4 +1,4 @@
-#include "ui/menubarkeys.h"
+#include "ui/keyboard/keyboard.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -26,14 +26,8 @@ void MenuBarByKeyboard::forgetCurrentTitle()
 
 bool MenuBarByKeyboard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Alt alone; its own press may carry its modifier already.
-        const Qt::KeyboardModifiers others =
-            key->modifiers() & ~Qt::AltModifier & ~Qt::KeypadModifier;
-        if (key->key() == Qt::Key_Alt && others == Qt::NoModifier)
-            forgetCurrentTitle();
-    }
+    if (event->type() == QEvent::ShortcutOverride && isAltAlone(*static_cast<QKeyEvent*>(event)))
+        forgetCurrentTitle();
     return QObject::eventFilter(watched, event);
 }
 
