@@ -1,193 +1,121 @@
 #include "ui/accessibility/lineeditaccessible.h"
 
-#include <QAccessibleWidget>
-#include <QFontMetrics>
-#include <QLineEdit>
-#include <QValidator>
+#include <QAccessible>
 
 namespace orvex {
 
 namespace {
 
-// Reads and edits the box through its public functions only, as Qt's own interface does,
-// apart from the attribute run.
-class LineEditAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface {
+// Qt's own interface of a text box with one answer changed. Qt's line-edit interface is not
+// exported to derive from, so this holds the one Qt makes and hands every other question to it.
+class LineEditAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
-    explicit LineEditAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText)
-    {
-        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-        addControllingSignal(QStringLiteral("returnPressed()"));
-    }
+    using Relations = QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>;
 
-    QString text(QAccessible::Text t) const override
+    explicit LineEditAccessible(QAccessibleInterface* own)
+        : own_(own), ownText_(own->textInterface())
     {
-        QString value;
-        if (t == QAccessible::Value && box()->echoMode() == QLineEdit::Normal)
-            value = box()->text();
-        return value.isEmpty() ? QAccessibleWidget::text(t) : value;
-    }
-
-    void setText(QAccessible::Text t, const QString& text) override
-    {
-        if (t != QAccessible::Value) {
-            QAccessibleWidget::setText(t, text);
-            return;
-        }
-        QString checked = text;
-        int pos = 0;
-        if (!box()->validator()
-            || box()->validator()->validate(checked, pos) == QValidator::Acceptable)
-            box()->setText(checked);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true; // as Qt's own says, also of a read-only box
-        state.readOnly = box()->isReadOnly();
-        state.passwordEdit = box()->echoMode() != QLineEdit::Normal;
-        state.selectableText = true;
-        return state;
-    }
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        if (t == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
     }
 
     // The box has no formatting: one run, without attributes, over the whole text.
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;
-        *endOffset = characterCount();
+        *endOffset = ownText_->characterCount();
         return {};
     }
 
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return own_->interface_cast(t);
+    }
+
+    bool isValid() const override { return own_->isValid(); }
+    QObject* object() const override { return own_->object(); }
+    QWindow* window() const override { return own_->window(); }
+    Relations relations(QAccessible::Relation match) const override
+    {
+        return own_->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return own_->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return own_->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return own_->parent(); }
+    QAccessibleInterface* child(int index) const override { return own_->child(index); }
+    int childCount() const override { return own_->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return own_->indexOfChild(child);
+    }
+    QString text(QAccessible::Text t) const override { return own_->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { own_->setText(t, text); }
+    QRect rect() const override { return own_->rect(); }
+    QAccessible::Role role() const override { return own_->role(); }
+    QAccessible::State state() const override { return own_->state(); }
+    QColor foregroundColor() const override { return own_->foregroundColor(); }
+    QColor backgroundColor() const override { return own_->backgroundColor(); }
+
     void selection(int index, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = 0;
-        if (index == 0 && box()->hasSelectedText()) {
-            *startOffset = box()->selectionStart();
-            *endOffset = box()->selectionEnd();
-        }
+        ownText_->selection(index, startOffset, endOffset);
     }
-    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override { return ownText_->selectionCount(); }
     void addSelection(int startOffset, int endOffset) override
     {
-        setSelection(0, startOffset, endOffset);
+        ownText_->addSelection(startOffset, endOffset);
     }
-    void removeSelection(int index) override
-    {
-        if (index == 0)
-            box()->deselect();
-    }
+    void removeSelection(int index) override { ownText_->removeSelection(index); }
     void setSelection(int index, int startOffset, int endOffset) override
     {
-        if (index == 0)
-            box()->setSelection(startOffset, endOffset - startOffset);
+        ownText_->setSelection(index, startOffset, endOffset);
     }
-
-    int cursorPosition() const override { return box()->cursorPosition(); }
-    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
-
+    int cursorPosition() const override { return ownText_->cursorPosition(); }
+    void setCursorPosition(int position) override { ownText_->setCursorPosition(position); }
     QString text(int startOffset, int endOffset) const override
     {
-        if (startOffset > endOffset || box()->echoMode() != QLineEdit::Normal)
-            return {};
-        return box()->text().mid(startOffset, endOffset - startOffset);
+        return ownText_->text(startOffset, endOffset);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                              int* endOffset) const override
     {
-        return hidden(startOffset, endOffset)
-            ? QString()
-            : QAccessibleTextInterface::textBeforeOffset(caretFor(offset), boundary, startOffset,
-                                                         endOffset);
+        return ownText_->textBeforeOffset(offset, boundary, startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                             int* endOffset) const override
     {
-        return hidden(startOffset, endOffset)
-            ? QString()
-            : QAccessibleTextInterface::textAfterOffset(caretFor(offset), boundary, startOffset,
-                                                        endOffset);
+        return ownText_->textAfterOffset(offset, boundary, startOffset, endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override
     {
-        return hidden(startOffset, endOffset)
-            ? QString()
-            : QAccessibleTextInterface::textAtOffset(caretFor(offset), boundary, startOffset,
-                                                     endOffset);
+        return ownText_->textAtOffset(offset, boundary, startOffset, endOffset);
     }
-    int characterCount() const override { return static_cast<int>(box()->text().size()); }
-
-    // The caret's rectangle is the one place the box gives; a character lies at its distance
-    // from the caret in the box's font.
-    QRect characterRect(int offset) const override
-    {
-        const QString character = text(offset, offset + 1);
-        if (character.isEmpty())
-            return {};
-        const QFontMetrics metrics(box()->font());
-        const QString all = box()->text();
-        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int x = caret.x() + metrics.horizontalAdvance(all.left(offset))
-            - metrics.horizontalAdvance(all.left(box()->cursorPosition()));
-        const QRect rect(x, caret.y(), metrics.horizontalAdvance(character), metrics.height());
-        return rect.translated(box()->mapToGlobal(QPoint(0, 0)));
-    }
-    int offsetAtPoint(const QPoint& point) const override
-    {
-        return box()->cursorPositionAt(box()->mapFromGlobal(point));
-    }
+    int characterCount() const override { return ownText_->characterCount(); }
+    QRect characterRect(int offset) const override { return ownText_->characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return ownText_->offsetAtPoint(point); }
     void scrollToSubstring(int startIndex, int endIndex) override
     {
-        box()->setCursorPosition(endIndex);
-        box()->setCursorPosition(startIndex);
-    }
-
-    void deleteText(int startOffset, int endOffset) override
-    {
-        box()->setText(box()->text().remove(startOffset, endOffset - startOffset));
-    }
-    void insertText(int offset, const QString& text) override
-    {
-        box()->setText(box()->text().insert(offset, text));
-    }
-    void replaceText(int startOffset, int endOffset, const QString& text) override
-    {
-        box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+        ownText_->scrollToSubstring(startIndex, endIndex);
     }
 
 private:
-    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
-
-    // A password's text is not given out.
-    bool hidden(int* startOffset, int* endOffset) const
-    {
-        if (box()->echoMode() == QLineEdit::Normal)
-            return false;
-        *startOffset = *endOffset = -1;
-        return true;
-    }
-    // -2 stands for the caret.
-    int caretFor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+    QAccessibleInterface* const own_; // Qt's cache owns it
+    QAccessibleTextInterface* const ownText_;
 };
 
+// Qt's own interface comes from the factories after this one, asked while this one stands
+// aside. Qt's cache registers it for the box as it does any interface; this one, registered
+// after it, is the one Qt then finds for the box.
 QAccessibleInterface* lineEditFactory(const QString& className, QObject* object)
 {
-    // A spin box's own text box has no interface of its own: the spin box speaks for it.
-    if (className != QLatin1String("QLineEdit")
-        || object->objectName() == QLatin1String("qt_spinbox_lineedit"))
+    static bool askingQt = false;
+    if (askingQt || className != QLatin1String("QLineEdit"))
         return nullptr;
-    return new LineEditAccessible(static_cast<QLineEdit*>(object));
+    askingQt = true;
+    QAccessibleInterface* own = QAccessible::queryAccessibleInterface(object);
+    askingQt = false;
+    return own ? new LineEditAccessible(own) : nullptr;
 }
 
 } // namespace
