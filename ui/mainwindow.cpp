@@ -141,18 +141,18 @@ void MainWindow::connectSignals()
 }
 
 // The keyboard's rules (ui/keyboard/keyboard.h), each on what it watches. After the menus,
-// so that MenuBarByKeyboard sees Alt before the menu bar's own filter on the window does.
+// so that menuBarByKeyboard sees Alt before the menu bar's own filter on the window does.
 void MainWindow::installKeyboard()
 {
-    new AltChordsStayChords(this);
-    new ControlAccessKeysFirst(menuBar());
-    new MenuBarByKeyboard(menuBar());
-    new ModalKeepsKeyboard(this);
+    altChordsStayChords(this);
+    controlAccessKeysFirst(menuBar());
+    menuBarByKeyboard(menuBar());
+    modalKeepsKeyboard(this);
     // The text boxes leave the window's menu shortcuts and access keys to the window.
     for (QWidget* box : {static_cast<QWidget*>(txtValue), static_cast<QWidget*>(txtResult),
                          static_cast<QWidget*>(txtScratchPad)}) {
-        new MenuShortcutsFirst(box);
-        new AccessKeysTypeNothing(box);
+        menuShortcutsFirst(box);
+        accessKeysTypeNothing(box);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ui/keyboard/eventrule.h"
 #include "ui/keyboard/keyboard.h"
 
 #include <QCoreApplication>
@@ -13,14 +14,18 @@ bool isAltAlone(const QKeyEvent& key)
     return key.key() == Qt::Key_Alt && others == Qt::NoModifier;
 }
 
-// The press sent again goes to whichever widget has the focus, and the shortcut map is the
-// application's.
-AltChordsStayChords::AltChordsStayChords(QWidget* window) : QObject(window)
-{
-    QCoreApplication::instance()->installEventFilter(this);
-}
+namespace {
 
-bool AltChordsStayChords::eventFilter(QObject* watched, QEvent* event)
+class AltChords {
+public:
+    bool operator()(QObject* watched, QEvent* event);
+
+private:
+    bool altDown_ = false; // Alt pressed, and not yet released
+    bool inChord_ = false; // a shortcut with Alt ran while it was down
+};
+
+bool AltChords::operator()(QObject*, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
@@ -43,7 +48,16 @@ bool AltChordsStayChords::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
+}
+
+} // namespace
+
+// The press sent again goes to whichever widget has the focus, and the shortcut map is the
+// application's.
+void altChordsStayChords(QWidget* window)
+{
+    addEventRule(QCoreApplication::instance(), window, AltChords());
 }
 
 } // namespace orvex

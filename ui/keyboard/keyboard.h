@@ -2,23 +2,21 @@
 // The window's keyboard, rule by rule, beyond what Qt's widgets do by themselves:
 //
 //   Alt+letter   the access key of a caption or a button. Where a menu title has the same
-//                letter, the control wins (ControlAccessKeysFirst); where no control takes
-//                it, a text box types nothing (AccessKeysTypeNothing); under a screen reader
-//                the chord is never taken for Alt tapped (AltChordsStayChords).
+//                letter, the control wins (controlAccessKeysFirst); where no control takes
+//                it, a text box types nothing (accessKeysTypeNothing); under a screen reader
+//                the chord is never taken for Alt tapped (altChordsStayChords).
 //   Alt tapped   the menu bar in keyboard mode with its first title highlighted (Qt's menu
-//                bar; MenuBarByKeyboard makes it the first title).
-//   F10          as Alt tapped (MenuBarByKeyboard).
-//   Ctrl+C, Ctrl+V   the Edit menu's Copy and Paste, also in a text box (MenuShortcutsFirst).
+//                bar; menuBarByKeyboard makes it the first title).
+//   F10          as Alt tapped (menuBarByKeyboard).
+//   Ctrl+C, Ctrl+V   the Edit menu's Copy and Paste, also in a text box (menuShortcutsFirst).
 //   Shift+F10, Menu  the conversion list's pop-up menu, with Copy active (ConversionList's
 //                keyPressEvent and contextMenuEvent, ui/conversionlist.cpp).
 //   first key in a list with nothing chosen   chooses as from before the first item
 //                (ChoiceList's keyPressEvent, ui/choicelist.cpp).
-//   a modal box open   the keyboard stays with the box (ModalKeepsKeyboard).
+//   a modal box open   the keyboard stays with the box (modalKeepsKeyboard).
 //
-// Each rule is made with what it watches and installs itself there; it goes with its owner.
-// The window makes them in MainWindow::installKeyboard.
-
-#include <QObject>
+// Each rule is a function that puts it on what it watches, for as long as that lives (the
+// application's rule, as long as the window); MainWindow::installKeyboard calls them all.
 
 class QKeyEvent;
 class QMenuBar;
@@ -40,19 +38,7 @@ bool isAltAlone(const QKeyEvent& key);
 // tap. Only a press that comes again while its Alt is still down, after its shortcut, is
 // left out; every Alt pressed anew counts. Watches the whole application, for as long as
 // `window` lives.
-class AltChordsStayChords : public QObject {
-    Q_OBJECT
-
-public:
-    explicit AltChordsStayChords(QWidget* window);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool altDown_ = false; // Alt pressed, and not yet released
-    bool inChord_ = false; // a shortcut with Alt ran while it was down
-};
+void altChordsStayChords(QWidget* window);
 
 // Where a control's access key and a menu title share a letter ("&From" and "&File",
 // "&Erase" and "&Edit", "&Value" and "&View"), the control wins every time. Qt takes such
@@ -60,78 +46,32 @@ private:
 // user could tell what the next press does. On the menu bar, this takes the menu bar's
 // turn and does what the control does: a caption moves the focus to its control, a button
 // takes the focus (as an ambiguous key does, without a click). The menus stay one key
-// away: F10, or Alt tapped and released (MenuBarByKeyboard).
-class ControlAccessKeysFirst : public QObject {
-    Q_OBJECT
-
-public:
-    explicit ControlAccessKeysFirst(QMenuBar* bar);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
+// away: F10, or Alt tapped and released (menuBarByKeyboard).
+void controlAccessKeysFirst(QMenuBar* bar);
 
 // The menus by keyboard, now that the access keys the menu titles share with captions go
 // to the captions' controls: F10, like Alt tapped and released, puts the menu bar in
 // keyboard mode with its first title highlighted, and a title's letter then opens its menu.
 // The first title, also where an earlier click (on About, a command with no menu) left
-// another one current. Made after the menu bar is in its window.
-class MenuBarByKeyboard : public QObject {
-    Q_OBJECT
-
-public:
-    explicit MenuBarByKeyboard(QMenuBar* bar);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void enterKeyboardMode();
-    void forgetCurrentTitle();
-
-    QMenuBar* bar_;
-};
+// another one current. Called once the menu bar is in its window.
+void menuBarByKeyboard(QMenuBar* bar);
 
 // Lets the window's Copy and Paste menu shortcuts win over a focused text box.
 // QLineEdit and QTextEdit claim Ctrl+C and Ctrl+V for themselves (they accept the
 // ShortcutOverride event), so without this the menu commands would never fire while
 // the focus is in one of them.
-class MenuShortcutsFirst : public QObject {
-    Q_OBJECT
-
-public:
-    explicit MenuShortcutsFirst(QWidget* box);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
+void menuShortcutsFirst(QWidget* box);
 
 // Alt with a letter is an access key. Where no control takes it (Convert is disabled until
 // both units are chosen), a text box would otherwise type the letter into the value or the
 // list. AltGr, which does type characters, arrives without the Alt modifier here, or with
 // Ctrl where the platform reports it as Ctrl+Alt.
-class AccessKeysTypeNothing : public QObject {
-    Q_OBJECT
-
-public:
-    explicit AccessKeysTypeNothing(QWidget* box);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
+void accessKeysTypeNothing(QWidget* box);
 
 // While a modal box (the About box, a message box) is open over the window, the keyboard
 // stays with the box. A window manager makes the window active when it is clicked, although
 // the box refuses the click; Escape, Enter and Space would then go nowhere. This hands the
 // activation back to the box.
-class ModalKeepsKeyboard : public QObject {
-    Q_OBJECT
-
-public:
-    explicit ModalKeepsKeyboard(QWidget* window);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
+void modalKeepsKeyboard(QWidget* window);
 
 } // namespace orvex

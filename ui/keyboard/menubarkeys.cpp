@@ -1,3 +1,4 @@
+#include "ui/keyboard/eventrule.h"
 #include "ui/keyboard/keyboard.h"
 
 #include <QCoreApplication>
@@ -7,42 +8,55 @@
 
 namespace orvex {
 
-MenuBarByKeyboard::MenuBarByKeyboard(QMenuBar* bar) : QObject(bar), bar_(bar)
-{
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
-    f10->setContext(Qt::WindowShortcut);
-    connect(f10, &QShortcut::activated, this, &MenuBarByKeyboard::enterKeyboardMode);
-    // After the menu bar's own filter, so that this one sees Alt first.
-    bar->window()->installEventFilter(this);
-}
+namespace {
 
 // The menu bar highlights the title it last had current when it enters keyboard mode; a
 // title left current by a click or under the mouse is no choice of the keyboard's.
-void MenuBarByKeyboard::forgetCurrentTitle()
+void forgetCurrentTitle(QMenuBar* bar)
 {
-    if (bar_->activeAction() && !bar_->hasFocus())
-        bar_->setActiveAction(nullptr);
-}
-
-bool MenuBarByKeyboard::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ShortcutOverride && isAltAlone(*static_cast<QKeyEvent*>(event)))
-        forgetCurrentTitle();
-    return QObject::eventFilter(watched, event);
+    if (bar->activeAction() && !bar->hasFocus())
+        bar->setActiveAction(nullptr);
 }
 
 // The menu bar has no call of its own for keyboard mode; it enters it on Alt tapped and
 // released in its window, which is what it is given here.
-void MenuBarByKeyboard::enterKeyboardMode()
+void enterKeyboardMode(QMenuBar* bar)
 {
-    if (!bar_->isVisible() || bar_->hasFocus())
+    if (!bar->isVisible() || bar->hasFocus())
         return;
-    forgetCurrentTitle();
-    QWidget* window = bar_->window();
+    forgetCurrentTitle(bar);
+    QWidget* window = bar->window();
     QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &altDown);
     QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &altUp);
+}
+
+class ForgetTitleOnAlt {
+public:
+    explicit ForgetTitleOnAlt(QMenuBar* bar) : bar_(bar) { }
+
+    bool operator()(QObject*, QEvent* event) const
+    {
+        if (event->type() == QEvent::ShortcutOverride
+            && isAltAlone(*static_cast<QKeyEvent*>(event)))
+            forgetCurrentTitle(bar_);
+        return false;
+    }
+
+private:
+    QMenuBar* bar_;
+};
+
+} // namespace
+
+void menuBarByKeyboard(QMenuBar* bar)
+{
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
+    f10->setContext(Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] { enterKeyboardMode(bar); });
+    // After the menu bar's own filter, so that this one sees Alt first.
+    addEventRule(bar->window(), bar, ForgetTitleOnAlt(bar));
 }
 
 } // namespace orvex

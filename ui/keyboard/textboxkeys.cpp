@@ -1,5 +1,6 @@
 // The keys the text boxes (value, result, conversion list) leave to the window: its menu
 // shortcuts and its access keys.
+#include "ui/keyboard/eventrule.h"
 #include "ui/keyboard/keyboard.h"
 
 #include <QKeyEvent>
@@ -7,12 +8,9 @@
 
 namespace orvex {
 
-MenuShortcutsFirst::MenuShortcutsFirst(QWidget* box) : QObject(box)
-{
-    box->installEventFilter(this);
-}
+namespace {
 
-bool MenuShortcutsFirst::eventFilter(QObject* watched, QEvent* event)
+bool leaveCopyAndPaste(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -21,15 +19,10 @@ bool MenuShortcutsFirst::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
-AccessKeysTypeNothing::AccessKeysTypeNothing(QWidget* box) : QObject(box)
-{
-    box->installEventFilter(this);
-}
-
-bool AccessKeysTypeNothing::eventFilter(QObject* watched, QEvent* event)
+bool typeNoAccessKey(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -38,7 +31,19 @@ bool AccessKeysTypeNothing::eventFilter(QObject* watched, QEvent* event)
         if (mods == Qt::AltModifier && !key->text().isEmpty() && key->text().front().isPrint())
             return true;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
+}
+
+} // namespace
+
+void menuShortcutsFirst(QWidget* box)
+{
+    addEventRule(box, box, leaveCopyAndPaste);
+}
+
+void accessKeysTypeNothing(QWidget* box)
+{
+    addEventRule(box, box, typeNoAccessKey);
 }
 
 } // namespace orvex
