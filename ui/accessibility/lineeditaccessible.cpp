@@ -106,7 +106,8 @@ private:
 
 // Qt's own interface comes from the factories after this one, asked while this one stands
 // aside. Qt's cache registers it for the box as it does any interface; this one, registered
-// after it, is the one Qt then finds for the box.
+// after it, is the one Qt then finds for the box. A debug build of Qt asserts that an object
+// has one interface; the release builds this program runs on keep the last.
 QAccessibleInterface* lineEditFactory(const QString& className, QObject* object)
 {
     static bool askingQt = false;
