@@ -4,18 +4,16 @@
 #include "ui/mainwindow.h"
 
 #include "catalogue/catalogue.h"
+#include "ui/accessibility/announcement.h"
+#include "ui/accessibility/lineeditaccessible.h"
 #include "ui/accessories/aboutbox.h"
 #include "ui/accessories/calculator.h"
 #include "ui/accessories/framecentring.h"
-#include "ui/altchords.h"
-#include "ui/announcement.h"
 #include "ui/conversionlist.h"
-#include "ui/lineeditaccessible.h"
+#include "ui/keyboard/keyboard.h"
 #include "ui/messagetitle.h"
-#include "ui/modalkeepskeyboard.h"
 #include "ui/notefont.h"
 #include "ui/printmodule.h"
-#include "ui/textboxkeys.h"
 #include "ui/utf8.h"
 
 #include <QApplication>
@@ -78,7 +76,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), symbols_(localeSy
     createControls();
     createMenus();
     connectSignals();
-    installTextBoxKeys();
+    installKeyboard();
 
     // The client area keeps its fixed size, and the window never gets smaller than it
     // (the controls would be cut off); the menu bar comes on top of it.
@@ -128,7 +126,6 @@ void MainWindow::connectSignals()
     connect(mnuCopy, &QAction::triggered, this, &MainWindow::clipCopy);
     connect(cmdPaste, &QPushButton::clicked, this, &MainWindow::clipPaste);
     connect(mnuPaste, &QAction::triggered, this, &MainWindow::clipPaste);
-    qApp->installEventFilter(new AltChordsStayChords(this));
 
     connect(cmdErase, &QPushButton::clicked, this, &MainWindow::eraseList);
     connect(mnuEraseList, &QAction::triggered, this, &MainWindow::eraseList);
@@ -140,19 +137,22 @@ void MainWindow::connectSignals()
             &MainWindow::txtScratchPadKeyboardPopup);
     connect(mnuMUCopy, &QAction::triggered, this, &MainWindow::mnuMUCopyClick);
     connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAboutClick);
-    new ModalKeepsKeyboard(this);
     connect(cmdRunCalc, &QPushButton::clicked, this, &MainWindow::cmdRunCalcClick);
 }
 
-// The text boxes leave the window's menu shortcuts and access keys to the window.
-void MainWindow::installTextBoxKeys()
+// The keyboard's rules (ui/keyboard/keyboard.h), each on what it watches. After the menus,
+// so that menuBarByKeyboard sees Alt before the menu bar's own filter on the window does.
+void MainWindow::installKeyboard()
 {
-    auto* menuKeys = new MenuShortcutsFirst(this);
-    auto* accessKeys = new AccessKeysTypeNothing(this);
+    altChordsStayChords(this);
+    controlAccessKeysFirst(menuBar());
+    menuBarByKeyboard(menuBar());
+    modalKeepsKeyboard(this);
+    // The text boxes leave the window's menu shortcuts and access keys to the window.
     for (QWidget* box : {static_cast<QWidget*>(txtValue), static_cast<QWidget*>(txtResult),
                          static_cast<QWidget*>(txtScratchPad)}) {
-        box->installEventFilter(menuKeys);
-        box->installEventFilter(accessKeys);
+        menuShortcutsFirst(box);
+        accessKeysTypeNothing(box);
     }
 }
 

@@ -66,7 +66,7 @@ private:
     void colourResultBox();
     void setFocusOrder();
     void connectSignals();
-    void installTextBoxKeys();
+    void installKeyboard();
     void fillCategoryList();
 
     void announceCategoryChange(const Category& category, bool emptiedBoxes);

@@ -2,10 +2,8 @@
 // written in twips and become device-independent pixels (15 twips a pixel); the controls
 // keep them whatever the window's size.
 #include "ui/choicelist.h"
-#include "ui/controlaccesskeys.h"
 #include "ui/conversionlist.h"
 #include "ui/mainwindow.h"
-#include "ui/menubarkeys.h"
 #include "ui/twips.h"
 
 #include <QActionGroup>
@@ -92,7 +90,7 @@ void MainWindow::createActions()
     nothing->setSeparator(true);
     mnuExit = action("mnuExit", QStringLiteral("E&xit"));
 
-    // The shortcuts act wherever the focus is in the window (see MenuShortcutsFirst).
+    // The shortcuts act wherever the focus is in the window (ui/keyboard/keyboard.h).
     mnuPaste = action("mnuPaste", QStringLiteral("&Paste Clipboard to Value"));
     mnuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     mnuCopy = action("mnuCopy", QStringLiteral("&Copy Result to Clipboard"));
@@ -129,9 +127,6 @@ void MainWindow::createMenus()
 
     // A command on the menu bar itself, with no drop-down.
     menuBar()->addAction(mnuAbout);
-    // Shared access keys go to the captions' controls; F10 or Alt reaches the menus.
-    new ControlAccessKeysFirst(menuBar());
-    new MenuBarByKeyboard(menuBar());
 
     // The conversion list's pop-up menu: never on the menu bar.
     mnuMCopy = new QMenu(QStringLiteral("q"), this);

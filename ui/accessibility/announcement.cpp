@@ -1,5 +1,5 @@
 // The one place that knows how this Qt tells a screen reader to speak.
-#include "ui/announcement.h"
+#include "ui/accessibility/announcement.h"
 
 #include <QAccessible>
 #include <QWidget>

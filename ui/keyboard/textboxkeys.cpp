@@ -1,10 +1,16 @@
-#include "ui/textboxkeys.h"
+// The keys the text boxes (value, result, conversion list) leave to the window: its menu
+// shortcuts and its access keys.
+#include "ui/keyboard/eventrule.h"
+#include "ui/keyboard/keyboard.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace orvex {
 
-bool MenuShortcutsFirst::eventFilter(QObject* watched, QEvent* event)
+namespace {
+
+bool leaveCopyAndPaste(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -13,10 +19,10 @@ bool MenuShortcutsFirst::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
-bool AccessKeysTypeNothing::eventFilter(QObject* watched, QEvent* event)
+bool typeNoAccessKey(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -25,7 +31,19 @@ bool AccessKeysTypeNothing::eventFilter(QObject* watched, QEvent* event)
         if (mods == Qt::AltModifier && !key->text().isEmpty() && key->text().front().isPrint())
             return true;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
+}
+
+} // namespace
+
+void menuShortcutsFirst(QWidget* box)
+{
+    addEventRule(box, box, leaveCopyAndPaste);
+}
+
+void accessKeysTypeNothing(QWidget* box)
+{
+    addEventRule(box, box, typeNoAccessKey);
 }
 
 } // namespace orvex

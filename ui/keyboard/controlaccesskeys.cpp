@@ -1,4 +1,5 @@
-#include "ui/controlaccesskeys.h"
+#include "ui/keyboard/eventrule.h"
+#include "ui/keyboard/keyboard.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -21,14 +22,7 @@ QWidget* controlFor(const QWidget* window, const QKeySequence& key)
     return nullptr;
 }
 
-} // namespace
-
-ControlAccessKeysFirst::ControlAccessKeysFirst(QMenuBar* bar) : QObject(bar)
-{
-    bar->installEventFilter(this);
-}
-
-bool ControlAccessKeysFirst::eventFilter(QObject* watched, QEvent* event)
+bool takeMenuBarsTurn(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Shortcut) {
         const auto* shortcut = static_cast<QShortcutEvent*>(event);
@@ -42,7 +36,14 @@ bool ControlAccessKeysFirst::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    return QObject::eventFilter(watched, event);
+    return false;
+}
+
+} // namespace
+
+void controlAccessKeysFirst(QMenuBar* bar)
+{
+    addEventRule(bar, bar, takeMenuBarsTurn);
 }
 
 } // namespace orvex

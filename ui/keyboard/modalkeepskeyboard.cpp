@@ -1,4 +1,5 @@
-#include "ui/modalkeepskeyboard.h"
+#include "ui/keyboard/eventrule.h"
+#include "ui/keyboard/keyboard.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,12 +9,9 @@
 
 namespace orvex {
 
-ModalKeepsKeyboard::ModalKeepsKeyboard(QWidget* window) : QObject(window)
-{
-    window->installEventFilter(this);
-}
+namespace {
 
-bool ModalKeepsKeyboard::eventFilter(QObject* watched, QEvent* event)
+bool handActivationToModal(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         QWidget* modal = QApplication::activeModalWidget();
@@ -27,7 +25,14 @@ bool ModalKeepsKeyboard::eventFilter(QObject* watched, QEvent* event)
             });
         }
     }
-    return QObject::eventFilter(watched, event);
+    return false;
+}
+
+} // namespace
+
+void modalKeepsKeyboard(QWidget* window)
+{
+    addEventRule(window, window, handActivationToModal);
 }
 
 } // namespace orvex
