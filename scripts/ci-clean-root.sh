@@ -18,6 +18,9 @@
 # both releases); debootstrap it installs when missing. Where one is missing it fails and
 # says so; it never runs the tests on this machine instead.
 #
+# The run is made of lanes, each a function below (lane_bookworm, lane_trixie) launched side
+# by side in in_namespace, each lane's output prefixed with its name.
+#
 # Sourced (not run), it defines new_root and in_root for other steps that need a fresh root.
 set -euo pipefail
 shopt -s inherit_errexit
@@ -27,16 +30,12 @@ src=$(cd "$(dirname "$self")/.." && pwd)
 # shellcheck source=scripts/lib/common.sh
 source "$src/scripts/lib/common.sh"
 cache=${ORVEX_CI_CACHE:-/var/cache/orvex-ci}
-# Release and what scripts/test runs there, beyond the suite.
-releases=(bookworm trixie)
+# What scripts/test runs on each release, beyond the suite.
 declare -A stages=([bookworm]="style fuzz suite" [trixie]="style sanitizers suite")
 # What the installed-package check runs, copied into a package's root in the tree's layout
 # (the scripts find each other, and scripts/lib/, by their places in it).
 check_files=(scripts/lib/common.sh scripts/ci-arm64.sh tests/packaging/installed-package-check.sh
   tests/ui/with-xvfb.sh tests/ui/wayland_window.sh)
-# What follows a release's own flow in its process: arm64 after Debian 12, whose stages
-# are the shorter ones.
-declare -A after=([bookworm]="timed arm64 arm64_flow")
 
 # timed NAME COMMAND...: runs it and says how long it took (a failure ends the run).
 timed() {
@@ -216,24 +215,41 @@ arm64_flow() {
     || fail "the installed arm64 package failed its checks"
 }
 
+# The lanes: one function each, named lane_NAME, launched in in_namespace.
+lane_bookworm() {
+  release_flow bookworm
+  # arm64 after Debian 12, whose stages are the shorter ones.
+  timed arm64 arm64_flow
+}
+lane_trixie() { release_flow trixie; }
+
+# lane NAME: lane_NAME in the background, in a process of its own so that its first failure
+# (fail, or set -e) ends that lane alone; its output prefixed with NAME, its verdict in
+# $work/result-NAME.
+lane() {
+  local name=$1
+  lanes+=("$name")
+  {
+    "lane_$name" &
+    if wait $!; then echo passed; else echo FAILED; fi > "$work/result-$name"
+  } 2>&1 | sed -u "s/^/$name | /" &
+}
+
 # Everything in the run's own mount namespace: the mounts of the roots exist only there and
-# vanish with it, whatever way it ends. The releases go side by side: much of each is
-# waiting (downloads, X and Wayland round trips, a test's polls), which the other's work
-# fills. Each in a process of its own, so that its first failure ends it.
+# vanish with it, whatever way it ends. The lanes go side by side: much of each is waiting
+# (downloads, X and Wayland round trips, a test's polls), which the others' work fills.
 in_namespace() {
   trap finish EXIT
-  local release status=0
-  for release in "${releases[@]}"; do
-    { bash -c 'source "$1" && release_flow "$2" && ${3:-true}' bash "$self" "$release" "${after[$release]:-}" \
-        && echo passed > "$work/result-$release" || echo FAILED > "$work/result-$release"; } 2>&1 \
-      | sed -u "s/^/$release | /" &
-  done
+  local name status=0
+  lanes=()
+  lane bookworm
+  lane trixie
   wait
-  # Each release's verdict, under CTest's own closing lines of its runs.
-  for release in "${releases[@]}"; do
-    grep -E "^[0-9]+% tests passed" "$work/test-$release.log" 2> /dev/null || true
-    echo "== $release: $(cat "$work/result-$release")"
-    [ "$(cat "$work/result-$release")" = passed ] || status=1
+  # Each lane's verdict, under CTest's own closing lines of its runs.
+  for name in "${lanes[@]}"; do
+    grep -E "^[0-9]+% tests passed" "$work/test-$name.log" 2> /dev/null || true
+    echo "== $name: $(cat "$work/result-$name")"
+    [ "$(cat "$work/result-$name")" = passed ] || status=1
   done
   return "$status"
 }
@@ -258,9 +274,10 @@ main() {
   work=$(mktemp -d /var/tmp/orvex-ci.XXXXXX)
   chmod 755 "$work" # apt's download user must reach into the roots
   export work mirror security commit
-  # shellcheck disable=SC2016 # expanded by the inner shell
-  unshare --mount --propagation private bash -c 'source "$1" && in_namespace' bash "$self" < /dev/null \
-    || status=$?
+  # The one time the script starts itself again: unshare gives a new mount namespace only
+  # to a program it starts, never to the shell that calls it; this shell stays outside, to
+  # check from there that nothing stayed mounted.
+  unshare --mount --propagation private bash "$self" in-namespace < /dev/null || status=$?
   # From the machine's namespace, where no mount of the work folder was ever seen.
   if grep -qF " $work/" /proc/self/mountinfo; then
     echo "${0##*/}: left $work: something is still mounted in it" >&2
@@ -272,5 +289,9 @@ main() {
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-  main "$@"
+  case ${1:-} in
+    "") main ;;
+    in-namespace) in_namespace ;; # main's own, once in the private mount namespace
+    *) echo "usage: $0" >&2; exit 2 ;;
+  esac
 fi
