@@ -14,8 +14,8 @@
 # arm64, qemu-aarch64-static, installed already). The package's architecture is enabled,
 # its libraries are resolved by that architecture's own dynamic loader, and the program runs
 # under PROGRAM.
-# --headless: the X11 and Wayland steps are left out (where no display server can take
-# the program's window).
+# --headless: the X11 and Wayland steps are left out. They start the program as the
+# machine's own, which another processor's is not (nothing is registered with binfmt_misc).
 set -euo pipefail
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 # shellcheck source=scripts/lib/common.sh
