@@ -11,16 +11,18 @@
 # catalogue tests run under qemu-user-static, the program started offscreen under qemu,
 # the package made and checked by the packaging_deb test (labelled arm64), and the
 # window's tests that qemu can run.
-# install: the arm64 package installed with apt-get into a root with arm64 enabled, its
-# libraries all found, the program started offscreen under qemu, then purged.
+# install: the arm64 package through tests/packaging/installed-package-check.sh, as the
+# amd64 ones, with qemu in front: installed with apt-get into a root with arm64 enabled, its
+# libraries and Qt's platform plugins' all found, the program started offscreen, then purged.
+# That script and scripts/lib/ must stand beside this one as in the tree.
 #
 # qemu runs each arm64 program as a command (CMAKE_CROSSCOMPILING_EMULATOR); nothing is
 # registered with binfmt_misc, which belongs to the whole machine.
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "== $*"; }
 # quietly LOG COMMAND...: the command's output goes to LOG, shown whole if it fails; of
 # a passing test run, CTest's count.
 quietly() {
@@ -29,26 +31,8 @@ quietly() {
   "$@" > "$log" 2>&1 || { cat "$log" >&2; fail "$*"; }
   grep -E "tests passed" "$log" || true
 }
-apt_install() {
-  apt-get install -y -q --no-install-recommends "$@" > /tmp/apt-install.log 2>&1 \
-    || { tail -30 /tmp/apt-install.log >&2; fail "apt-get install $*"; }
-  grep -E "newly installed|^Need to get" /tmp/apt-install.log || true
-}
-enable_arm64() {
-  # The root is thrown away after the run: dpkg need not sync each file it unpacks.
-  echo force-unsafe-io > /etc/dpkg/dpkg.cfg.d/ci-unsafe-io
-  dpkg --add-architecture arm64
-  apt-get -qq update
-}
-
-# Starts an arm64 program offscreen under qemu; still running after five seconds
-# (timeout's 124) means it started and did not fail.
-starts_offscreen() {
-  local status=0
-  QT_QPA_PLATFORM=offscreen timeout 5 qemu-aarch64-static "$1" > /tmp/offscreen.log 2>&1 || status=$?
-  [ "$status" -eq 124 ] || { cat /tmp/offscreen.log >&2; fail "$1 ended with status $status offscreen under qemu"; }
-  echo "== $1 runs offscreen under qemu"
-}
+# The root is thrown away after the run: dpkg need not sync each file it unpacks.
+throwaway_root() { echo force-unsafe-io > /etc/dpkg/dpkg.cfg.d/ci-unsafe-io; }
 
 # The native build for x86-64-v3, where this processor runs it (the dynamic loader lists
 # the levels it supports).
@@ -70,7 +54,8 @@ build() {
   cd "$(dirname "$0")/.."
   local t=$SECONDS
   step "packages: the native compiler, the arm64 cross compiler, qemu and the arm64 -dev packages"
-  enable_arm64
+  throwaway_root
+  add_architecture arm64
   apt_install g++ cmake make libgtest-dev dpkg-dev file \
     g++-aarch64-linux-gnu qemu-user-static qt6-base-dev-tools \
     qt6-base-dev:arm64 libgtest-dev:arm64 libcups2-dev:arm64 lintian devscripts
@@ -92,7 +77,8 @@ build() {
   t=$SECONDS
   step "arm64: the program, started offscreen under qemu, and its package"
   quietly /tmp/build-arm64-program.log cmake --build --preset arm64 --target orvex orvex_printing
-  starts_offscreen build/arm64/bin/orvex
+  QT_QPA_PLATFORM=offscreen keeps_running 5 /tmp/offscreen.log qemu-aarch64-static build/arm64/bin/orvex
+  echo "== build/arm64/bin/orvex runs offscreen under qemu"
   quietly /tmp/test-arm64-package.log ctest --test-dir build/arm64 -R '^packaging_deb$' --output-on-failure
   # The package for the second root, made as CI makes the others: into /root/deb.
   quietly /tmp/cpack-arm64.log cpack --config build/arm64/CPackConfig.cmake -G DEB -B /root/deb
@@ -112,39 +98,15 @@ build() {
   echo "   $((SECONDS - t)) s"
 }
 
+# The arm64 package in the check that every package of the project meets once installed,
+# its programs run by qemu. Headless: the X11 and Wayland steps start the program as the
+# machine's own, which an arm64 one is not here (nothing is registered with binfmt_misc);
+# the window's tests under qemu are the build's.
 install() {
-  local deb
-  deb=$(realpath "$1")
-  step "arm64 enabled; apt-get install ./$(basename "$deb")"
-  enable_arm64
-  apt_install qemu-user-static "$deb"
-  [ "$(dpkg-query -W -f='${Status} ${Architecture}' orvex)" = "install ok installed arm64" ] \
-    || fail "orvex:arm64 is not installed"
-  dpkg -L orvex > /tmp/files
-
-  # Every ELF file of the package, its libraries resolved by the arm64 dynamic loader.
-  local path missing count=0
-  while read -r path; do
-    if [ ! -f "$path" ] || [ "$(head -c 4 "$path" | od -An -c | tr -d ' ')" != '177ELF' ]; then continue; fi
-    count=$((count + 1))
-    missing=$(qemu-aarch64-static /lib/ld-linux-aarch64.so.1 --list "$path" | grep "not found" || true)
-    [ -z "$missing" ] || fail "missing libraries for $path: $missing"
-  done < /tmp/files
-  [ "$count" -gt 0 ] || fail "the package installs no program"
-  echo "== no library missing for its $count programs and modules"
-  starts_offscreen /usr/bin/orvex
-
-  apt-get purge -y -q orvex > /tmp/purge.log 2>&1 || { cat /tmp/purge.log >&2; fail "apt-get purge orvex failed"; }
-  local left=()
-  while read -r path; do
-    if [ -d "$path" ] && [ ! -L "$path" ]; then
-      if [ -z "$(ls -A "$path")" ] && ! dpkg-query -S "$path" > /dev/null 2>&1; then left+=("$path/"); fi
-    elif [ -e "$path" ] || [ -L "$path" ]; then
-      left+=("$path")
-    fi
-  done < /tmp/files
-  [ ${#left[@]} -eq 0 ] || fail "after apt-get purge orvex these remain: ${left[*]}"
-  echo "== apt-get purge orvex: none of its $(wc -l < /tmp/files) paths are left"
+  throwaway_root
+  apt_install qemu-user-static
+  bash "$(dirname "${BASH_SOURCE[0]}")/../tests/packaging/installed-package-check.sh" \
+    --emulator qemu-aarch64-static --headless "$1"
 }
 
 case ${1:-} in

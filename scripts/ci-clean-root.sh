@@ -18,22 +18,25 @@
 # both releases); debootstrap it installs when missing. Where one is missing it fails and
 # says so; it never runs the tests on this machine instead.
 #
+# The run is made of lanes, each a function below (lane_bookworm, lane_trixie) launched side
+# by side in in_namespace, each lane's output prefixed with its name.
+#
 # Sourced (not run), it defines new_root and in_root for other steps that need a fresh root.
 set -euo pipefail
 shopt -s inherit_errexit
 
 self=$(realpath "${BASH_SOURCE[0]}")
 src=$(cd "$(dirname "$self")/.." && pwd)
+# shellcheck source=scripts/lib/common.sh
+source "$src/scripts/lib/common.sh"
 cache=${ORVEX_CI_CACHE:-/var/cache/orvex-ci}
-# Release and what scripts/test runs there, beyond the suite.
-releases=(bookworm trixie)
+# What scripts/test runs on each release, beyond the suite.
 declare -A stages=([bookworm]="style fuzz suite" [trixie]="style sanitizers suite")
-# What follows a release's own flow in its process: arm64 after Debian 12, whose stages
-# are the shorter ones.
-declare -A after=([bookworm]="timed arm64 arm64_flow")
+# What the installed-package check runs, copied into a package's root in the tree's layout
+# (the scripts find each other, and scripts/lib/, by their places in it).
+check_files=(scripts/lib/common.sh scripts/ci-arm64.sh tests/packaging/installed-package-check.sh
+  tests/ui/with-xvfb.sh tests/ui/wayland_window.sh)
 
-fail() { echo "ci-clean-root: $*" >&2; exit 1; }
-step() { echo "== $*"; }
 # timed NAME COMMAND...: runs it and says how long it took (a failure ends the run).
 timed() {
   local name=$1 t=$SECONDS
@@ -42,23 +45,13 @@ timed() {
   echo "== $name: $((SECONDS - t)) s"
 }
 
-# The URI of this machine's apt source for SUITE, from apt's own list of what it fetches.
-apt_uri() {
-  # shellcheck disable=SC2016 # apt's own field, not the shell's
-  apt-get indextargets --no-release-info --format '$(REPO_URI)' 'Identifier: Packages' \
-    "Release: $1" | awk 'NR == 1'
-}
-
 preflight() {
   [ "$(id -u)" -eq 0 ] || fail "needs root to make clean Debian roots (debootstrap, chroot, mounts)."
   # A fresh machine has no debootstrap: CI installs its own tool, as the project's scripts
   # install everything else.
   if ! command -v debootstrap > /dev/null; then
     step "apt-get install debootstrap, on this machine, to make the roots"
-    { DEBIAN_FRONTEND=noninteractive apt-get update -q \
-      && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap; } \
-      > /var/tmp/orvex-ci-debootstrap-install.log 2>&1 \
-      || { tail -20 /var/tmp/orvex-ci-debootstrap-install.log >&2; fail "debootstrap could not be installed"; }
+    apt_install debootstrap
   fi
   for tool in debootstrap unshare chroot git tar; do
     command -v "$tool" > /dev/null || fail "$tool is not installed; no clean root can be made."
@@ -70,7 +63,7 @@ preflight() {
   security=$(apt_uri "$own-security")
   commit=$(git -C "$src" rev-parse HEAD) || fail "$src is not a git clone."
   if [ -n "$(git -C "$src" status --porcelain)" ]; then
-    echo "ci-clean-root: note: uncommitted changes are not tested, only commit $commit" >&2
+    echo "${0##*/}: note: uncommitted changes are not tested, only commit $commit" >&2
   fi
   mkdir -p "$cache/archives/partial"
 }
@@ -166,19 +159,31 @@ package_release() {
   ls "$work/debs/$release"
 }
 
+# the_package FILE...: the one package a glob named; fails where it named none or several.
+the_package() {
+  if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+    fail "expected one package, found: $*"
+  fi
+  echo "$1"
+}
+
+# package_root ROOT RELEASE CLONE DEB: a second fresh root of RELEASE, for the check of an
+# installed package: DEB and the scripts of the check from CLONE in /root/check.
+package_root() {
+  local root=$1 release=$2 clone=$3 deb=$4
+  new_root "$root" "$release"
+  mkdir "$root/root/check"
+  (cd "$clone" && cp --parents "${check_files[@]}" "$root/root/check/")
+  cp "$deb" "$root/root/check/"
+}
+
 # check_package RELEASE: the package installed with apt-get into a second fresh root of the
 # same release, started on X11 and Wayland, and purged.
 check_package() {
-  local release=$1 root=$work/package-$1 clone=$work/build-$1/root/orvex debs
-  debs=("$work/debs/$release"/*.deb)
-  if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "expected one package for $release, found: ${debs[*]}"
-  fi
-  new_root "$root" "$release"
-  mkdir "$root/root/check"
-  cp "${debs[0]}" "$clone/tests/packaging/installed-package-check.sh" "$clone/tests/ui/with-xvfb.sh" \
-    "$clone/tests/ui/wayland_window.sh" "$root/root/check/"
-  in_root "$root" bash /root/check/installed-package-check.sh "/root/check/$(basename "${debs[0]}")" \
+  local release=$1 root=$work/package-$1 deb
+  deb=$(the_package "$work/debs/$release"/*.deb)
+  package_root "$root" "$release" "$work/build-$release/root/orvex" "$deb"
+  in_root "$root" bash /root/check/tests/packaging/installed-package-check.sh "/root/check/${deb##*/}" \
     || fail "the installed package failed its checks on $release"
 }
 
@@ -197,42 +202,54 @@ release_flow() {
 # catalogue tests and the window's tests that qemu can run, the core and catalogue tests
 # natively for x86-64-v3 there too (scripts/ci-arm64.sh build); then its arm64 package
 # installed, started under qemu and purged in another fresh root, where only the package's
-# own dependencies come in (scripts/ci-arm64.sh install).
+# own dependencies come in (scripts/ci-arm64.sh install, the check of every package).
 arm64_flow() {
-  local root=$work/arm64-build package_root=$work/arm64-package debs
+  local root=$work/arm64-build package_root=$work/arm64-package deb
   step "arm64: cross build, its tests under qemu, the package installed and purged"
   new_root "$root" bookworm
   clone_into "$root"
   in_root "$root" bash /root/orvex/scripts/ci-arm64.sh build || fail "the arm64 build or its tests failed"
-  debs=("$root"/root/deb/*_arm64.deb)
-  if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "expected one arm64 package, found: ${debs[*]}"
-  fi
-  new_root "$package_root" bookworm
-  mkdir "$package_root/root/check"
-  cp "${debs[0]}" "$root/root/orvex/scripts/ci-arm64.sh" "$package_root/root/check/"
-  in_root "$package_root" bash /root/check/ci-arm64.sh install "/root/check/$(basename "${debs[0]}")" \
+  deb=$(the_package "$root"/root/deb/*_arm64.deb)
+  package_root "$package_root" bookworm "$root/root/orvex" "$deb"
+  in_root "$package_root" bash /root/check/scripts/ci-arm64.sh install "/root/check/${deb##*/}" \
     || fail "the installed arm64 package failed its checks"
 }
 
+# The lanes: one function each, named lane_NAME, launched in in_namespace.
+lane_bookworm() {
+  release_flow bookworm
+  # arm64 after Debian 12, whose stages are the shorter ones.
+  timed arm64 arm64_flow
+}
+lane_trixie() { release_flow trixie; }
+
+# lane NAME: lane_NAME in the background, in a process of its own so that its first failure
+# (fail, or set -e) ends that lane alone; its output prefixed with NAME, its verdict in
+# $work/result-NAME.
+lane() {
+  local name=$1
+  lanes+=("$name")
+  {
+    "lane_$name" &
+    if wait $!; then echo passed; else echo FAILED; fi > "$work/result-$name"
+  } 2>&1 | sed -u "s/^/$name | /" &
+}
+
 # Everything in the run's own mount namespace: the mounts of the roots exist only there and
-# vanish with it, whatever way it ends. The releases go side by side: much of each is
-# waiting (downloads, X and Wayland round trips, a test's polls), which the other's work
-# fills. Each in a process of its own, so that its first failure ends it.
+# vanish with it, whatever way it ends. The lanes go side by side: much of each is waiting
+# (downloads, X and Wayland round trips, a test's polls), which the others' work fills.
 in_namespace() {
   trap finish EXIT
-  local release status=0
-  for release in "${releases[@]}"; do
-    { bash -c 'source "$1" && release_flow "$2" && ${3:-true}' bash "$self" "$release" "${after[$release]:-}" \
-        && echo passed > "$work/result-$release" || echo FAILED > "$work/result-$release"; } 2>&1 \
-      | sed -u "s/^/$release | /" &
-  done
+  local name status=0
+  lanes=()
+  lane bookworm
+  lane trixie
   wait
-  # Each release's verdict, under CTest's own closing lines of its runs.
-  for release in "${releases[@]}"; do
-    grep -E "^[0-9]+% tests passed" "$work/test-$release.log" 2> /dev/null || true
-    echo "== $release: $(cat "$work/result-$release")"
-    [ "$(cat "$work/result-$release")" = passed ] || status=1
+  # Each lane's verdict, under CTest's own closing lines of its runs.
+  for name in "${lanes[@]}"; do
+    grep -E "^[0-9]+% tests passed" "$work/test-$name.log" 2> /dev/null || true
+    echo "== $name: $(cat "$work/result-$name")"
+    [ "$(cat "$work/result-$name")" = passed ] || status=1
   done
   return "$status"
 }
@@ -257,12 +274,13 @@ main() {
   work=$(mktemp -d /var/tmp/orvex-ci.XXXXXX)
   chmod 755 "$work" # apt's download user must reach into the roots
   export work mirror security commit
-  # shellcheck disable=SC2016 # expanded by the inner shell
-  unshare --mount --propagation private bash -c 'source "$1" && in_namespace' bash "$self" < /dev/null \
-    || status=$?
+  # The one time the script starts itself again: unshare gives a new mount namespace only
+  # to a program it starts, never to the shell that calls it; this shell stays outside, to
+  # check from there that nothing stayed mounted.
+  unshare --mount --propagation private bash "$self" in-namespace < /dev/null || status=$?
   # From the machine's namespace, where no mount of the work folder was ever seen.
   if grep -qF " $work/" /proc/self/mountinfo; then
-    echo "ci-clean-root: left $work: something is still mounted in it" >&2
+    echo "${0##*/}: left $work: something is still mounted in it" >&2
   else
     rm -rf "$work"
   fi
@@ -271,5 +289,9 @@ main() {
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-  main "$@"
+  case ${1:-} in
+    "") main ;;
+    in-namespace) in_namespace ;; # main's own, once in the private mount namespace
+    *) echo "usage: $0" >&2; exit 2 ;;
+  esac
 fi

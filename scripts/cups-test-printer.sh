@@ -12,10 +12,13 @@
 # Needs root and cupsd. "start" fails (exit 1, reason on stderr) where it cannot run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/lib/common.sh
+source "$here/lib/common.sh"
 queue=OrvexCapture
 
-fail() { echo "cups-test-printer: $*" >&2; exit 1; }
 running() { [ "$(lpstat -r 2> /dev/null)" = "scheduler is running" ]; } # lpstat -r exits 0 either way
+# up_or_ended PID: the scheduler answers, or its process has ended (and never will).
+up_or_ended() { running || ! kill -0 "$1" 2> /dev/null; }
 
 # The server's files, as cupsd wants them: root's, not writable by others. Backends come
 # from a ServerBin of its own (the capture backend beside the system's other programs), so
@@ -75,11 +78,7 @@ start() {
   # stdio so that $(...) callers do not wait for it.
   cupsd -f -c "$dir/server/cupsd.conf" -s "$dir/server/cups-files.conf" < /dev/null > /dev/null 2>&1 &
   local pid=$!
-  for _ in $(seq 200); do
-    running && break
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.05
-  done
+  wait_for 10 up_or_ended "$pid" || true
   if ! kill -0 "$pid" 2> /dev/null || ! running; then
     stop "$pid"
     tail -5 "$dir/server/error_log" >&2 2> /dev/null || true

@@ -4,6 +4,8 @@
 # network. Names that differ between releases are chosen by what the release offers, not by
 # its number, so an unknown release is tried the same way; what it lacks is named.
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
 packages=(
   g++ cmake make pkg-config
@@ -18,8 +20,6 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian devscripts
   clang-format shellcheck black flake8
 )
-
-installed() { dpkg-query -W -f='${Status}' "$1" 2> /dev/null | grep -q 'install ok installed'; }
 
 # The fuzz targets link clang's own runtime (libFuzzer, the sanitizers): the one of the
 # clang that `clang` brings, clang-14 on Debian 12, clang-19 on 13. Read from the installed
@@ -46,12 +46,10 @@ runtime=$(clang_runtime)
 mapfile -t wanted < <(missing ${runtime:+"$runtime"})
 [ ${#wanted[@]} -eq 0 ] && [ -n "$runtime" ] && exit 0
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
+as_root apt-get update -q
 runtime=$(clang_runtime) # the package lists may have been old, or missing
-[ -n "$runtime" ] || { echo "install-deps: this release's clang names no clang-N; its runtime is unknown" >&2; exit 1; }
+[ -n "$runtime" ] || fail "this release's clang names no clang-N; its runtime is unknown"
 mapfile -t wanted < <(missing "$runtime")
 
 # Name everything this release lacks at once, rather than apt's first refusal.
@@ -60,8 +58,7 @@ for p in "${wanted[@]}"; do
   apt-cache show --no-all-versions "$p" > /dev/null 2>&1 || unknown+=("$p")
 done
 if [ ${#unknown[@]} -gt 0 ]; then
-  echo "install-deps: $(. /etc/os-release && echo "$PRETTY_NAME") has no package named: ${unknown[*]}" >&2
-  exit 1
+  fail "$(. /etc/os-release && echo "$PRETTY_NAME") has no package named: ${unknown[*]}"
 fi
 echo "Installing: ${wanted[*]}"
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${wanted[@]}"
+as_root apt-get install -y -q --no-install-recommends "${wanted[@]}"

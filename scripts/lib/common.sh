@@ -1,6 +1,8 @@
 # shellcheck shell=bash
-# What the project's scripts share; each sources it:
-#   source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# What the project's scripts share; each sources it by its place beside them:
+#   source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"           (in scripts/)
+#   source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"  (in tests/*/)
+# A copy of a script elsewhere (a fresh root's) keeps the tree's layout, so these still hold.
 
 # fail MESSAGE...: says what failed, named by the script that stops, and stops.
 fail() {
@@ -18,6 +20,13 @@ as_root() {
 
 # installed PACKAGE: whether dpkg has that package installed.
 installed() { dpkg-query -W -f='${Status}' "$1" 2> /dev/null | grep -q 'install ok installed'; }
+
+# add_architecture ARCH: dpkg and apt take packages of ARCH too; the next apt_install reads
+# the package lists anew, now with that architecture's.
+add_architecture() {
+  as_root dpkg --add-architecture "$1"
+  ORVEX_APT_UPDATED=
+}
 
 # apt_install PACKAGE...: installs those of the packages (names, or paths of .deb files)
 # that are not installed yet, with apt-get and without what they merely recommend. The
@@ -56,4 +65,27 @@ apt_uri() {
   # shellcheck disable=SC2016 # apt's own field, not the shell's
   apt-get indextargets --no-release-info --format '$(REPO_URI)' 'Identifier: Packages' \
     "Release: $1" | awk 'NR == 1'
+}
+
+# wait_for SECONDS COMMAND...: runs COMMAND until it succeeds, and fails once SECONDS have
+# passed without it. For a state that no event tells of (a window mapped, a socket there, a
+# clipboard's text): each step waits for what it needs, never for a fixed time.
+wait_for() {
+  # EPOCHREALTIME's separator is the locale's: its digits alone are microseconds.
+  local end=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+  shift
+  until "$@"; do
+    [ "${EPOCHREALTIME//[!0-9]/}" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+# keeps_running SECONDS LOG COMMAND...: COMMAND must still be running SECONDS after it
+# started (it is then stopped: timeout's 124), which says that it started and did not fail.
+# Its output goes to LOG, shown where it ended before.
+keeps_running() {
+  local seconds=$1 log=$2 status=0
+  shift 2
+  timeout "$seconds" "$@" > "$log" 2>&1 || status=$?
+  [ "$status" -eq 124 ] || { cat "$log" >&2; fail "$* ended with status $status within $seconds s"; }
 }

@@ -1,28 +1,69 @@
 #!/usr/bin/env bash
-# installed-package-check.sh PACKAGE.deb: run as root on a fresh minimal Debian 12 or 13 (see
-# scripts/ci-clean-root.sh). Installs the package with apt-get, which fetches its
-# dependencies (and nothing they merely recommend), then proves that it works and goes
-# away cleanly:
+# installed-package-check.sh [--emulator PROGRAM] [--headless] PACKAGE.deb: run as root in a
+# fresh minimal Debian 12 or 13 root (see scripts/ci-clean-root.sh), from a copy of the tree
+# that holds this script, scripts/lib/ and tests/ui/'s display scripts in their places.
+# Installs the package with apt-get, which fetches its dependencies (and nothing they merely
+# recommend), then proves that it works and goes away cleanly:
 # - no library is missing for any program or module it installs, or Qt's platform plugins;
-# - the program starts headless (offscreen), and on an X server until its window is mapped;
-# - with qt6-wayland and a headless Weston added, its window is mapped and painted natively
-#   on Wayland (wayland_window.sh, beside this script);
+# - the program starts headless (offscreen) and keeps running;
+# - on an X server its window is mapped; with qt6-wayland and a headless Weston added, its
+#   window is mapped and painted natively on Wayland (tests/ui/wayland_window.sh);
 # - `apt-get purge orvex` leaves none of the files the package had installed.
+#
+# --emulator PROGRAM: the package is another processor's, whose programs PROGRAM runs (for
+# arm64, qemu-aarch64-static, installed already). The package's architecture is enabled,
+# its libraries are resolved by that architecture's own dynamic loader, and the program runs
+# under PROGRAM.
+# --headless: the X11 and Wayland steps are left out. They start the program as the
+# machine's own, which another processor's is not (nothing is registered with binfmt_misc).
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 <package.deb>" >&2; exit 2; }
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+# shellcheck source=scripts/lib/common.sh
+source "$here/../../scripts/lib/common.sh"
+ui=$here/../ui
+emulate=() headless=
+while [ $# -gt 1 ]; do
+  case $1 in
+    --emulator) emulate=("$2"); shift 2 ;;
+    --headless) headless=1; shift ;;
+    *) break ;;
+  esac
+done
+[ $# -eq 1 ] || { echo "usage: $0 [--emulator PROGRAM] [--headless] <package.deb>" >&2; exit 2; }
 deb=$(realpath "$1")
-here=$(dirname "$(realpath "$0")")
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-apt_install() { apt-get install -y -q --no-install-recommends "$@" | grep -E "newly installed|^Need to get" || true; }
 
-apt-get -qq update
+arch=$(dpkg-deb -f "$deb" Architecture)
+if [ "$arch" != "$(dpkg --print-architecture)" ]; then
+  [ ${#emulate[@]} -eq 1 ] || fail "an $arch package needs --emulator to run its programs"
+  command -v "${emulate[0]}" > /dev/null || fail "no emulator ${emulate[0]}"
+  add_architecture "$arch"
+fi
 apt_install "$deb"
-dpkg-query -W -f='${Status}' orvex | grep -q "install ok installed" || fail "orvex is not installed"
-echo "== installed $(dpkg-query -W -f='${Package} ${Version}' orvex)"
+[ "$(dpkg-query -W -f='${Status} ${Architecture}' orvex)" = "install ok installed $arch" ] \
+  || fail "orvex:$arch is not installed"
+echo "== installed $(dpkg-query -W -f='${Package} ${Version} ${Architecture}' orvex)"
 dpkg -L orvex > "$work/files"
+
+# libraries FILE...: the libraries each file needs, as the dynamic loader of the package's
+# architecture finds them (ldd asks the machine's own).
+if [ ${#emulate[@]} -gt 0 ]; then
+  loader=$(dpkg -L "libc6:$arch" | sed -nE '\,/ld-linux[^/]*\.so\.[0-9]+$,p' | sed -n 1p)
+  [ -n "$loader" ] || fail "no dynamic loader in libc6:$arch"
+fi
+libraries() {
+  if [ ${#emulate[@]} -eq 0 ]; then
+    ldd "$@"
+    return
+  fi
+  local file
+  for file; do
+    echo "$file:"
+    "${emulate[@]}" "$loader" --list "$file"
+  done
+}
 
 # Every ELF file of the package (the program and any module it loads), and the platform plugins.
 elves=()
@@ -30,46 +71,52 @@ while read -r path; do
   [ -f "$path" ] && [ "$(head -c 4 "$path" | od -An -c | tr -d ' ')" = '177ELF' ] && elves+=("$path")
 done < "$work/files"
 [ ${#elves[@]} -gt 0 ] || fail "the package installs no program"
-missing=$(ldd "${elves[@]}" /usr/lib/*/qt6/plugins/platforms/*.so | grep "not found" || true)
+mapfile -t plugins < <(find /usr/lib -path '*/qt6/plugins/platforms/*.so' | sort)
+missing=$(libraries "${elves[@]}" "${plugins[@]}" | grep "not found" || true)
 [ -z "$missing" ] || fail "missing libraries: $missing"
-echo "== no library missing for ${elves[*]} or Qt's platform plugins"
+echo "== no library missing for ${elves[*]} or Qt's ${#plugins[@]} platform plugins"
 
-# Headless: still running after three seconds (timeout's 124) means it started and did not fail.
-status=0
-QT_QPA_PLATFORM=offscreen timeout 3 orvex > "$work/offscreen.log" 2>&1 || status=$?
-[ "$status" -eq 124 ] || { cat "$work/offscreen.log" >&2; fail "orvex ended with status $status offscreen"; }
-echo "== orvex runs headless"
+QT_QPA_PLATFORM=offscreen keeps_running 5 "$work/offscreen.log" "${emulate[@]}" /usr/bin/orvex
+echo "== orvex runs headless${emulate[*]:+ under ${emulate[*]}}"
 
-# On an X server (with-xvfb.sh, beside this script) until the program's window is mapped.
+# mapped: the program's window is there and viewable; its line of xwininfo's tree is kept in
+# $work/mapped.
+mapped() {
+  local window
+  window=$(xwininfo -root -tree | grep '"Orvex') || return 1
+  xwininfo -id "$(awk '{print $1; exit}' <<< "$window")" | grep -q "Map State: IsViewable" || return 1
+  echo "$window" > "$work/mapped"
+}
+# window_maps: on the X server of with-xvfb.sh (tests/ui), until the program's window is mapped.
 window_maps() {
   QT_QPA_PLATFORM=xcb orvex 2> "$work/xcb.log" &
-  local app=$! window mapped=
-  for _ in $(seq 100); do
-    window=$(xwininfo -root -tree | grep '"Orvex' || true)
-    if [ -n "$window" ] && xwininfo -id "$(awk '{print $1; exit}' <<< "$window")" \
-         | grep -q "Map State: IsViewable"; then
-      mapped=$window
-      break
-    fi
-    kill -0 "$app" 2> /dev/null || break
-    sleep 0.2
-  done
+  local app=$! status=0
+  wait_for 20 mapped_or_ended "$app" || status=1
+  [ -s "$work/mapped" ] || status=1
   kill "$app" 2> /dev/null || true
   wait "$app" 2> /dev/null || true
-  [ -n "$mapped" ] || { cat "$work/xcb.log" >&2; return 1; }
-  echo "$mapped"
+  [ "$status" -eq 0 ] || { cat "$work/xcb.log" >&2; return 1; }
+  cat "$work/mapped"
 }
-export -f window_maps
-export work
-apt_install xvfb xauth x11-utils
-bash "$here/with-xvfb.sh" bash -c window_maps || fail "orvex's window did not appear on Xvfb"
-echo "== orvex's window is mapped on Xvfb"
+# mapped_or_ended PID: the window is mapped, or the program has ended (and never will be).
+mapped_or_ended() { mapped || ! kill -0 "$1" 2> /dev/null; }
 
-apt_install qt6-wayland weston
-bash "$here/wayland_window.sh" /usr/bin/orvex
-echo "== orvex runs natively on Wayland"
+if [ -n "$headless" ]; then
+  echo "== no X11 or Wayland step (--headless)"
+else
+  export -f window_maps mapped mapped_or_ended wait_for
+  export work
+  apt_install xvfb xauth x11-utils
+  bash "$ui/with-xvfb.sh" bash -c window_maps || fail "orvex's window did not appear on Xvfb"
+  echo "== orvex's window is mapped on Xvfb"
 
-apt-get purge -y -q orvex > "$work/purge.log" || { cat "$work/purge.log" >&2; fail "apt-get purge orvex failed"; }
+  apt_install qt6-wayland weston
+  bash "$ui/wayland_window.sh" /usr/bin/orvex
+  echo "== orvex runs natively on Wayland"
+fi
+
+as_root apt-get purge -y -q orvex > "$work/purge.log" 2>&1 \
+  || { cat "$work/purge.log" >&2; fail "apt-get purge orvex failed"; }
 status=$(dpkg-query -W -f='${Status}' orvex 2> /dev/null || true)
 case $status in "" | *not-installed) ;; *) fail "after the purge, dpkg still has orvex as: $status" ;; esac
 # No file of the package may stay. A folder may, where another package has it or it still

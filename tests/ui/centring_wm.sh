@@ -23,14 +23,17 @@ frame() {
 }
 # settled WID: the window's frame once it has stopped moving (up to 5 s).
 settled() {
-  local last="" now
-  for _ in $(seq 50); do
-    now=$(frame "$1" 2>/dev/null || true)
-    [ -n "$now" ] && [ "$now" = "$last" ] && { echo "$now"; return; }
-    last=$now
-    sleep 0.1
-  done
-  echo "$last"
+  frame_last=""
+  wait_for 5 frame_still "$1" || true
+  echo "$frame_last"
+}
+# frame_still WID: the window's frame, read into $frame_last, is the one read before.
+frame_still() {
+  local now
+  now=$(frame "$1" 2>/dev/null || true)
+  [ -n "$now" ] && [ "$now" = "$frame_last" ] && return 0
+  frame_last=$now
+  return 1
 }
 # centred WHAT "L T W H" "L T W H": the first rectangle's centre lies on the second's,
 # to the pixel (twice the centre is compared, so odd sizes leave no half pixels).
@@ -57,9 +60,9 @@ about() {
   box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Orvex v1.0$' | head -1)
   [ -n "$box" ] || fail "Alt+A opened no About box"
   centred "About box, $1" "$(settled "$box")" "$(settled "$main")"
+  wait_for 10 has_focus "$box" || fail "the About box did not get the keyboard"
   xdotool key space                              # "Close" has the focus
-  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Orvex v1.0$' >/dev/null || return 0; sleep 0.1; done
-  fail "the About box stayed open"
+  wait_for 10 gone '^Orvex v1.0$' || fail "the About box stayed open"
 }
 about "first opening"
 about "second opening"

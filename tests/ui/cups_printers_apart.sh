@@ -4,12 +4,13 @@
 # CUPS, where it runs): a job sent through each one's CUPS_SERVER lands in its own folder
 # only, and neither scheduler listens on a TCP port. Skipped (77) without root or CUPS.
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 printer=$1
 if [ "$(id -u)" -ne 0 ] || ! command -v cupsd > /dev/null || ! command -v lp > /dev/null; then
   echo "SKIP: needs root, cupsd and lp"
   exit 77
 fi
-fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 pids=()
 finish() {
@@ -27,11 +28,10 @@ for name in first second; do
   echo "a job for the $name printer" > "$work/$name.txt"
   CUPS_SERVER=$work/$name/cups.sock lp "$work/$name.txt" > /dev/null
 done
+# has_job NAME: the printer NAME's folder holds a job.
+has_job() { [ -n "$(ls "$work/$1/jobs")" ]; }
 for name in first second; do
-  for _ in $(seq 200); do
-    [ -n "$(ls "$work/$name/jobs")" ] && break
-    sleep 0.05
-  done
+  wait_for 10 has_job "$name" || true
   jobs=$(ls "$work/$name/jobs")
   [ "$jobs" = job-1.pdf ] || fail "the $name printer's folder holds: ${jobs:-nothing}"
   [ "$(cat "$work/$name/jobs/job-1.pdf")" = "a job for the $name printer" ] \

@@ -11,32 +11,45 @@ locale=$2 point=$3 group=$4
 source "$(dirname "$0")/start_program.sh"
 start_program LC_ALL="$locale" "$1"
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
-# expect_clipboard TEXT: Ctrl+C, then the clipboard must read TEXT (up to 5 s).
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+# expect_clipboard TEXT: Ctrl+C, then the clipboard must read TEXT.
 expect_clipboard() {
   xdotool key ctrl+c
-  for _ in $(seq 50); do [ "$(clipboard)" = "$1" ] && return 0; sleep 0.1; done
-  fail "clipboard reads '$(clipboard)', expected '$1'"
+  wait_for 10 clipboard_is "$1" || fail "clipboard reads '$(clipboard)', expected '$1'"
+}
+# offer TEXT: TEXT on the clipboard as another program's, once xclip holds it.
+offer() {
+  printf '%s' "$1" | xclip -i -selection clipboard
+  wait_for 10 clipboard_is "$1" || fail "xclip did not take the clipboard with '$1'"
+}
+# menu_open: a menu of the program's is mapped.
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && return 0
+  done
+  return 1
 }
 
-wid=$(timeout 10 xdotool search --sync --name '^Orvex v1.0  -   Dunmere$' | head -1)
+wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orvex v1.0  -   Dunmere$' | head -1)
 [ -n "$wid" ] || fail "no window"
 # The client area's place as the X server has it (xdotool's own answer is off by the frame
 # under a window manager), once the window has stopped moving.
 place() { xwininfo -id "$wid" | sed -n 's/.*Absolute upper-left \([XY]\): */\1=/p; s/.*Height: */HEIGHT=/p' | tr '\n' ' '; }
 last=""
-for _ in $(seq 50); do now=$(place); [ "$now" = "$last" ] && break; last=$now; sleep 0.1; done
+settled() { now=$(place); [ "$now" = "$last" ] || { last=$now; false; }; }
+wait_for 10 settled || fail "the window kept moving: $now"
 eval "$now"
 menu=$((HEIGHT - 425))   # the client area is 425 pixels high, the menu bar above it
 # click X Y: a click at a place of the client area, in pixels (twips / 15).
-click() { xdotool mousemove --sync $((X + $1)) $((Y + menu + $2)) click 1; sleep 0.2; }
+click() { click_at $((X + $1)) $((Y + menu + $2)); }
 
 # One letter each: the first item starting with it (a slow machine could let a second
 # letter come after the lists' type-ahead has timed out).
 click 180 30; xdotool key L                       # listCategory: "Length"
 
 # The empty result copies as an empty text, not as no text: what was there goes.
-printf 'before' | xclip -i -selection clipboard
-sleep 0.2
+offer before
 expect_clipboard ""
 xclip -o -selection clipboard -t UTF8_STRING >/dev/null 2>&1 || fail "no text on the clipboard after copying the empty result"
 
@@ -46,35 +59,33 @@ click 180 252; xdotool type --delay 50 "1${point}5"   # txtValue
 xdotool key Return
 expect_clipboard "1${group}500"
 
-printf '2' | xclip -i -selection clipboard
-sleep 0.2
+offer 2
 xdotool key ctrl+v Return                         # the whole value replaced
 expect_clipboard "2${group}000"
 
-printf 'two' | xclip -i -selection clipboard
-sleep 0.2
+offer two
 xdotool key ctrl+v Return
-timeout 5 xdotool search --sync --onlyvisible --name '^Dunmire Orvex$' >/dev/null || fail "no failure box"
-sleep 0.3
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Dunmire Orvex$' | head -1)
+[ -n "$box" ] || fail "no failure box"
+wait_for 10 has_focus "$box" || fail "the failure box did not get the keyboard"
 xdotool key Return                                # OK: the box has the focus
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Dunmire Orvex$' >/dev/null || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Dunmire Orvex$' >/dev/null && fail "the failure box stayed open"
+wait_for 10 gone '^Dunmire Orvex$' || fail "the failure box stayed open"
 click 4 4          # no window manager gives the window back its focus: a click on a bare spot
+wait_for 10 has_focus "$wid" || fail "the window did not get the keyboard back"
 xdotool type --delay 50 '3'                       # the value is selected: typing replaces it
 xdotool key Return
 expect_clipboard "3${group}000"
 
+# Keys to the window go to it in the order pressed; only a menu, a window of its own,
+# is waited for.
 xdotool key alt+f                                 # the "From" list, at every press
-sleep 0.2
 xdotool key alt+f
-sleep 0.2
 xdotool key F10                                   # the menus are one key away
-sleep 0.2
 xdotool key f                                     # the File menu
-sleep 0.3
+wait_for 10 menu_open || fail "F10, F opened no menu"
 xdotool key x                                     # E&xit
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-kill -0 $app 2>/dev/null && fail "Exit did not end the program"
-wait $app || fail "the program ended with status $?"
+ended() { ! kill -0 "$app" 2>/dev/null; }
+wait_for 10 ended || fail "Exit did not end the program"
+wait "$app" || fail "the program ended with status $?"
 trap - EXIT
 echo "PASS: the whole road in the real window"

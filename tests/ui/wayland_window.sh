@@ -7,6 +7,8 @@
 # committed it. A window the compositor never configured, or one that was never drawn into,
 # does not pass.
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 orvex=$1
 for tool in weston "$orvex"; do
   if ! command -v "$tool" > /dev/null; then
@@ -34,11 +36,10 @@ socket="orvex-test"
 weston --backend=headless-backend.so --socket=$socket --width=1280 --height=1024 \
   --idle-time=0 > "$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-  kill -0 "$weston_pid" 2> /dev/null || break
-  sleep 0.1
-done
+# listening_or_ended: Weston's socket is there, or Weston has ended (and never will be).
+# shellcheck disable=SC2317 # run by wait_for
+listening_or_ended() { [ -S "$XDG_RUNTIME_DIR/$socket" ] || ! kill -0 "$weston_pid" 2> /dev/null; }
+wait_for 10 listening_or_ended || true
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "weston did not start:" >&2; cat "$work/weston.log" >&2; exit 1; }
 
 # Nothing may send the program elsewhere: no X display, no other platform.
@@ -81,15 +82,15 @@ prove() {
   ' "$work/wayland.log"
 }
 
-for _ in $(seq 300); do
-  if proof=$(prove); then
-    echo "$proof"
-    echo "orvex's window was configured and painted on Wayland"
-    exit 0
-  fi
-  kill -0 "$orvex_pid" 2> /dev/null || break
-  sleep 0.1
-done
+# proven_or_ended: the proof is in the log, or the program has ended.
+# shellcheck disable=SC2317 # run by wait_for
+proven_or_ended() { prove > /dev/null || ! kill -0 "$orvex_pid" 2> /dev/null; }
+wait_for 30 proven_or_ended || true
+if proof=$(prove); then
+  echo "$proof"
+  echo "orvex's window was configured and painted on Wayland"
+  exit 0
+fi
 echo "no mapped and painted Orvex window in the Wayland protocol log" >&2
 kill -0 "$orvex_pid" 2> /dev/null || echo "orvex ended: $(cat "$work/orvex.out")" >&2
 grep -E 'set_title|ack_configure|\.attach\(|error' "$work/wayland.log" | head -20 >&2 || true
