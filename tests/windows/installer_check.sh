@@ -9,6 +9,8 @@
 # - the uninstaller run silently (/S) leaves none of it: no file, no Start-menu entry, no
 #   registry key.
 set -euo pipefail
+# shellcheck source=scripts/lib/common.sh
+source "$(dirname "$0")/../../scripts/lib/common.sh"
 installer=$(realpath "$1")
 work=$(mktemp -d)
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8
@@ -17,20 +19,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-# wait_for WHAT COMMAND...: until COMMAND succeeds, for 30 s at most.
-wait_for() {
-  local what=$1 deadline=$((SECONDS + 30))
-  shift
-  until "$@" > /dev/null 2>&1; do
-    [ $SECONDS -lt $deadline ] || fail "waited 30 s for $what"
-    sleep 0.1
-  done
-}
-
 wineboot --init > /dev/null 2>&1
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Orvex"
@@ -56,17 +44,17 @@ printf 'before' | xclip -i -selection clipboard
 xdotool key alt+c L alt+f K alt+t M alt+v
 xdotool type --delay 50 '1.5'
 xdotool key Return ctrl+c
-wait_for "the result 1,500 on the clipboard (it reads '$(clipboard)')" clipboard_reads "1,500"
+wait_for 30 clipboard_reads "1,500" || fail "waited 30 s for the result 1,500 on the clipboard (it reads '$(clipboard)')"
 echo "== 1.5 Kilometers to Meters: the clipboard reads $(clipboard)"
 xdotool key alt+f4
-wait_for "the program to end" bash -c "! kill -0 $app"
+wait_for 30 bash -c "! kill -0 $app" || fail "waited 30 s for the program to end"
 
 wine "$folder/Uninstall.exe" /S
 # The uninstaller runs on from a copy of itself, so its work is awaited, step by step.
 absent() { [ ! -e "$1" ]; }
-no_key() { ! wine reg query "$1"; }
-wait_for "the uninstaller to remove Program Files\\Orvex" absent "$folder"
-wait_for "the uninstaller to remove the Start-menu entry" absent "$menu"
-wait_for "the uninstaller to remove $key" no_key "$key"
-wait_for "the uninstaller to remove HKLM\\Software\\The Orvex developers" no_key 'HKLM\Software\The Orvex developers'
+no_key() { ! wine reg query "$1" > /dev/null 2>&1; }
+wait_for 30 absent "$folder" || fail "waited 30 s for the uninstaller to remove Program Files\\Orvex"
+wait_for 30 absent "$menu" || fail "waited 30 s for the uninstaller to remove the Start-menu entry"
+wait_for 30 no_key "$key" || fail "waited 30 s for the uninstaller to remove $key"
+wait_for 30 no_key 'HKLM\Software\The Orvex developers' || fail "waited 30 s for the uninstaller to remove HKLM\\Software\\The Orvex developers"
 echo "== uninstalled: no file, Start-menu entry or registry key is left"
