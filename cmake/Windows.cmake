@@ -30,8 +30,13 @@ set(qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
 set(qt_platforms Qt6::QWindowsIntegrationPlugin)
 set(qt_styles Qt6::QWindowsVistaStylePlugin)
 # The tests also run offscreen, and link Qt Test; neither is installed.
-set(qt_test_libraries Qt6::Test)
-set(qt_test_platforms Qt6::QOffscreenIntegrationPlugin)
+set(qt_test_libraries "")
+set(qt_test_platforms "")
+if(ORVEX_BUILD_TESTS)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  set(qt_test_libraries Qt6::Test)
+  set(qt_test_platforms Qt6::QOffscreenIntegrationPlugin)
+endif()
 
 # $<TARGET_FILE:...> of each target in the list.
 function(orvex_target_files output)
