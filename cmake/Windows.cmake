@@ -1,6 +1,7 @@
-# Orvex on Windows, included after the program and the tests: what the program needs beside it to run on a machine with nothing else
-# installed, in the build tree (so the tests run under Wine) and in the installation, and
-# the installer (`cpack -G NSIS`, Debian's nsis): orvex-<version>-win64.exe.
+# Orvex on Windows, included after the program and the tests: what the program needs beside
+# it to run on a machine with nothing else installed, in the build tree (so the tests run
+# under Wine) and in the installation, and the installer (`cpack -G NSIS`, Debian's nsis):
+# orvex-<version>-win64.exe.
 
 # The DLLs of MinGW's runtime that the program, the module and Qt link: C++, GCC's unwinder,
 # the POSIX threads of the posix-thread compilers, and the stack protector's.
