@@ -70,6 +70,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_BINDIR} 
 # The installer: per machine, into Program Files\Orvex, with a Start-menu entry, and an
 # uninstaller beside the program that Windows lists among its Apps.
 set(CPACK_GENERATOR NSIS)
+# Values reach the installer's script as written here (registry paths hold backslashes).
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME Orvex)
 set(CPACK_PACKAGE_VENDOR ${ORVEX_VENDOR})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop unit converter")

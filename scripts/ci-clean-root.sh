@@ -11,15 +11,18 @@
 # scripts/test for them through ORVEX_TEST_STAGES.
 #
 # Reused between runs, outside any clone: a tarball of each bare base root (renewed after a
-# week) and apt's downloaded .deb files, in $ORVEX_CI_CACHE (/var/cache/orvex-ci). Never
-# reused: the builds, the installed packages, any test state.
+# week), the tarball of Qt for Windows (scripts/windows-qt) and apt's downloaded .deb files,
+# in $ORVEX_CI_CACHE (/var/cache/orvex-ci). Never reused: the builds, the installed packages,
+# any test state.
 #
 # Needs root, unshare and the Debian mirror this machine's apt uses (the same mirror serves
 # both releases); debootstrap it installs when missing. Where one is missing it fails and
 # says so; it never runs the tests on this machine instead.
 #
-# The run is made of lanes, each a function below (lane_bookworm, lane_trixie) launched side
-# by side in in_namespace, each lane's output prefixed with its name.
+# The run is made of lanes, each a function below (lane_bookworm, lane_trixie, lane_windows)
+# launched side by side in in_namespace, each lane's output prefixed with its name. The
+# Windows lane builds Orvex for Windows in a third fresh Debian 12 root and tests it under
+# Wine (docs/windows.md).
 #
 # Sourced (not run), it defines new_root and in_root for other steps that need a fresh root.
 set -euo pipefail
@@ -215,6 +218,21 @@ arm64_flow() {
     || fail "the installed arm64 package failed its checks"
 }
 
+# windows_flow: Orvex cross-built for Windows in a fresh Debian 12 root, its tests run under
+# Wine, and its installer installed, started and uninstalled under Wine (scripts/windows
+# test). Qt for Windows, which takes half an hour to build, is kept between runs in the
+# cache, under a name of its source's version and of how it is made (scripts/windows-qt).
+windows_flow() {
+  local root=$work/windows
+  step "windows: Qt for Windows from the cache or built, Orvex cross-built, tested under Wine"
+  new_root "$root" bookworm
+  clone_into "$root"
+  mkdir -p "$cache/qt-windows" "$root/var/cache/orvex"
+  mount_in_root "$root/var/cache/orvex" --bind "$cache/qt-windows"
+  in_root "$root" bash -c 'cd /root/orvex && bash scripts/windows test' \
+    || fail "the Windows build, its tests under Wine or its installer failed"
+}
+
 # The lanes: one function each, named lane_NAME, launched in in_namespace.
 lane_bookworm() {
   release_flow bookworm
@@ -222,6 +240,7 @@ lane_bookworm() {
   timed arm64 arm64_flow
 }
 lane_trixie() { release_flow trixie; }
+lane_windows() { timed windows windows_flow; }
 
 # lane NAME: lane_NAME in the background, in a process of its own so that its first failure
 # (fail, or set -e) ends that lane alone; its output prefixed with NAME, its verdict in
@@ -244,6 +263,7 @@ in_namespace() {
   lanes=()
   lane bookworm
   lane trixie
+  lane windows
   wait
   # Each lane's verdict, under CTest's own closing lines of its runs.
   for name in "${lanes[@]}"; do

@@ -188,7 +188,9 @@ private slots:
     void programEndsWithTheBoxHidden()
     {
         QProcess program;
-        program.start(QCoreApplication::applicationFilePath(), {"--quit-probe"});
+        // Text mode: Windows ends the probe's line with CR LF.
+        program.start(QCoreApplication::applicationFilePath(), {"--quit-probe"},
+                      QIODevice::ReadOnly | QIODevice::Text);
         QVERIFY2(program.waitForFinished(30000), "the program kept running");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);

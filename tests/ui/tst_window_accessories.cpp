@@ -69,6 +69,8 @@ private slots:
         }
     }
 
+    // Windows starts its calculator by path, not from PATH: tst_calculator_windows.
+#ifndef Q_OS_WIN
     void calculatorButtonStartsOneCalculatorAClick()
     {
         QTemporaryDir dir;
@@ -84,6 +86,7 @@ private slots:
         QTRY_COMPARE(standInStarts(dir).size(), 3);
         qputenv("PATH", path);
     }
+#endif
 
     // The access keys of the window, wherever the focus is: Alt+O is Convert's, Alt+A the
     // About command's.
