@@ -34,8 +34,13 @@ echo "== installed: $(cd "$folder" && find . -type f | wc -l) files in Program F
 
 (cd "$folder" && exec wine orvex.exe) &
 app=$!
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orvex v1.0  -   Dunmere$' | head -n1) \
-  || fail "the installed program's window did not map"
+# Searched again and again, not with --sync: Wine makes and drops windows of its own as a
+# program starts, and xdotool stops at one that vanishes under it.
+main_window() {
+  wid=$(xdotool search --onlyvisible --name '^Orvex v1.0  -   Dunmere$' 2> /dev/null | head -n1)
+  [ -n "$wid" ]
+}
+wait_for 60 main_window || fail "waited 60 s for the installed program's window to map"
 echo "== its window maps: $wid"
 xdotool windowactivate --sync "$wid" 2> /dev/null || xdotool windowfocus --sync "$wid"
 clipboard() { xclip -o -selection clipboard 2> /dev/null; }
@@ -46,8 +51,9 @@ xdotool type --delay 50 '1.5'
 xdotool key Return ctrl+c
 wait_for 30 clipboard_reads "1,500" || fail "waited 30 s for the result 1,500 on the clipboard (it reads '$(clipboard)')"
 echo "== 1.5 Kilometers to Meters: the clipboard reads $(clipboard)"
-xdotool key alt+f4
-wait_for 30 bash -c "! kill -0 $app" || fail "waited 30 s for the program to end"
+xdotool key alt+F4
+ended() { ! kill -0 "$app" 2> /dev/null; }
+wait_for 30 ended || fail "waited 30 s for the program to end"
 
 wine "$folder/Uninstall.exe" /S
 # The uninstaller runs on from a copy of itself, so its work is awaited, step by step.
