@@ -69,25 +69,6 @@ private slots:
         }
     }
 
-    // Windows starts its calculator by path, not from PATH: tst_calculator_windows.
-#ifndef Q_OS_WIN
-    void calculatorButtonStartsOneCalculatorAClick()
-    {
-        QTemporaryDir dir;
-        addStandInCalculator(dir, "xcalc");
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", dir.path().toUtf8());
-
-        Session s;
-        QVERIFY(s.ready());
-        auto* cmdRunCalc = s.window.findChild<QPushButton*>("cmdRunCalc");
-        for (int click = 0; click < 3; ++click)
-            QTest::mouseClick(cmdRunCalc, Qt::LeftButton);
-        QTRY_COMPARE(standInStarts(dir).size(), 3);
-        qputenv("PATH", path);
-    }
-#endif
-
     // The access keys of the window, wherever the focus is: Alt+O is Convert's, Alt+A the
     // About command's.
     void altOConverts_data() { addFocusRows(); }
@@ -127,6 +108,25 @@ private slots:
         QVERIFY(!box->isVisible());
         QCOMPARE(s.listCategory->selectedItems().first()->text(), QString("Length"));
     }
+
+    // Windows starts its calculator by path, not from PATH: tst_calculator_windows.
+#ifndef Q_OS_WIN
+    void calculatorButtonStartsOneCalculatorAClick()
+    {
+        QTemporaryDir dir;
+        addStandInCalculator(dir, "xcalc");
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", dir.path().toUtf8());
+
+        Session s;
+        QVERIFY(s.ready());
+        auto* cmdRunCalc = s.window.findChild<QPushButton*>("cmdRunCalc");
+        for (int click = 0; click < 3; ++click)
+            QTest::mouseClick(cmdRunCalc, Qt::LeftButton);
+        QTRY_COMPARE(standInStarts(dir).size(), 3);
+        qputenv("PATH", path);
+    }
+#endif
 };
 
 QTEST_MAIN(TstWindowAccessories)

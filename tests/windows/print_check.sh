@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# print_check.sh BINDIR: run under with-xvfb.sh and with-openbox.sh (tests/ui), as root. The
+# program in BINDIR, started under Wine in a fresh prefix beside the project's CUPS test
+# printer, converts 1.5 kilometres to metres and prints its list from the File menu, as a
+# user would. Wine lists CUPS's printers as Windows printers and sends them the PostScript of
+# its printer driver: the job must reach the test printer, made from the list's one line.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/lib/common.sh
+source "$here/../../scripts/lib/common.sh"
+bindir=$(realpath "$1")
+work=$(mktemp -d)
+cupsd=
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8
+cleanup() {
+  wineserver -k 2> /dev/null || true
+  [ -z "$cupsd" ] || bash "$here/../../scripts/cups-test-printer.sh" stop "$cupsd"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cupsd=$(bash "$here/../../scripts/cups-test-printer.sh" start "$work/cups") \
+  || fail "the CUPS test printer did not start"
+export CUPS_SERVER=$work/cups/cups.sock
+wineboot --init > /dev/null 2>&1
+
+(cd "$bindir" && exec wine orvex.exe) &
+app=$!
+# Searched again and again: Wine makes and drops windows of its own as a program starts.
+visible() { wid=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n1) && [ -n "$wid" ]; }
+wait_for 60 visible '^Orvex v1.0  -   Dunmere$' || fail "waited 60 s for the window to map"
+main=$wid
+xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
+xdotool key alt+c L alt+f K alt+t M alt+v
+xdotool type --delay 50 '1.5'
+xdotool key Return
+# File opened from the keyboard (F10, Down): its menu is a window of its own, named orvex.
+xdotool key F10 Down
+wait_for 30 visible '^orvex$' || fail "waited 30 s for the File menu to open"
+xdotool key p
+jobs_done() { compgen -G "$work/cups/jobs/job-*" > /dev/null && [ -z "$(lpstat -o)" ]; }
+wait_for 60 jobs_done || fail "waited 60 s for a print job to reach the test printer"
+mapfile -t jobs < <(compgen -G "$work/cups/jobs/job-*")
+[ "${#jobs[@]}" -eq 1 ] || fail "${#jobs[@]} jobs reached the test printer, not 1"
+head -c 11 "${jobs[0]}" | grep -q '^%!PS-Adobe' || fail "the job is not PostScript"
+grep -aq '^%%Title: Orvex conversion list' "${jobs[0]}" || fail "the job is not titled Orvex conversion list"
+printed=$(/usr/bin/python3 "$here/ps_text.py" "${jobs[0]}" | tr -s ' ')
+[ "$printed" = "1.5 Kilometers = 1,500 Meters" ] || fail "the job reads '$printed'"
+echo "== printed through Wine to the test printer: $printed"
+xdotool windowactivate --sync "$main" 2> /dev/null || true
+xdotool key alt+F4
+ended() { ! kill -0 "$app" 2> /dev/null; }
+wait_for 30 ended || fail "waited 30 s for the program to end"
