@@ -259,7 +259,15 @@ lane() {
 # (downloads, X and Wayland round trips, a test's polls), which the others' work fills.
 in_namespace() {
   trap finish EXIT
-  local name status=0
+  local name status=0 bookworm trixie
+  # The base roots made first, side by side: two lanes start from Debian 12's, and would
+  # otherwise both make it, in one folder.
+  base_tar bookworm > /dev/null &
+  bookworm=$!
+  base_tar trixie > /dev/null &
+  trixie=$!
+  wait "$bookworm" || fail "no base root of Debian 12"
+  wait "$trixie" || fail "no base root of Debian 13"
   lanes=()
   lane bookworm
   lane trixie
