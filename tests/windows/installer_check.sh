@@ -5,7 +5,7 @@
 #   uninstaller beside it, a Start-menu entry, and an entry in the registry's Uninstall list;
 # - the installed program's window maps with the program's caption, converts 1.5 kilometres
 #   to metres from the keyboard, and Ctrl+C puts the result on the clipboard, which Wine
-#   hands to X's;
+#   hands to X's; its About box has no task-bar button of its own;
 # - the uninstaller run silently (/S) leaves none of it: no file, no Start-menu entry, no
 #   registry key.
 set -euo pipefail
@@ -36,13 +36,11 @@ echo "== installed: $(cd "$folder" && find . -type f | wc -l) files in Program F
 app=$!
 # Searched again and again, not with --sync: Wine makes and drops windows of its own as a
 # program starts, and xdotool stops at one that vanishes under it.
-main_window() {
-  wid=$(xdotool search --onlyvisible --name '^Orvex v1.0  -   Dunmere$' 2> /dev/null | head -n1)
-  [ -n "$wid" ]
-}
-wait_for 60 main_window || fail "waited 60 s for the installed program's window to map"
-echo "== its window maps: $wid"
-xdotool windowactivate --sync "$wid" 2> /dev/null || xdotool windowfocus --sync "$wid"
+visible() { wid=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n1) && [ -n "$wid" ]; }
+wait_for 60 visible '^Orvex v1.0  -   Dunmere$' || fail "waited 60 s for the installed program's window to map"
+main=$wid
+echo "== its window maps: $main"
+xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
 clipboard() { xclip -o -selection clipboard 2> /dev/null; }
 clipboard_reads() { [ "$(clipboard)" = "$1" ]; }
 printf 'before' | xclip -i -selection clipboard
@@ -51,6 +49,17 @@ xdotool type --delay 50 '1.5'
 xdotool key Return ctrl+c
 wait_for 30 clipboard_reads "1,500" || fail "waited 30 s for the result 1,500 on the clipboard (it reads '$(clipboard)')"
 echo "== 1.5 Kilometers to Meters: the clipboard reads $(clipboard)"
+# The About box is owned by the main window, so Windows gives it no task-bar button; Wine
+# tells X's window manager so.
+xdotool key alt+a
+wait_for 30 visible '^Orvex v1.0$' || fail "waited 30 s for the About box"
+xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
+  || fail "the About box has a task-bar button of its own: $(xprop -id "$wid" _NET_WM_STATE)"
+echo "== the About box opens, with no task-bar button of its own"
+xdotool key Escape
+hidden() { ! xdotool search --onlyvisible --name '^Orvex v1.0$' > /dev/null 2>&1; }
+wait_for 30 hidden || fail "waited 30 s for the About box to close"
+xdotool windowactivate --sync "$main" 2> /dev/null || true
 xdotool key alt+F4
 ended() { ! kill -0 "$app" 2> /dev/null; }
 wait_for 30 ended || fail "waited 30 s for the program to end"
