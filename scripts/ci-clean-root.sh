@@ -91,11 +91,12 @@ mount_in_root() { # mount_in_root TARGET MOUNT-ARGS...
   mount "$@" "$target"
 }
 
-# new_root DIR RELEASE: a fresh root of that release from its base, with this machine's
-# mirror, its resolver, and the file systems programs and tests expect. Inside the mount
-# namespace of the run only.
+# new_root DIR RELEASE [DOWNLOADS]: a fresh root of that release from its base, with this
+# machine's mirror, its resolver, and the file systems programs and tests expect; apt's
+# downloads kept in the cache's folder DOWNLOADS (the release's name unless given). Inside
+# the mount namespace of the run only.
 new_root() {
-  local root=$1 release=$2 base
+  local root=$1 release=$2 downloads=${3:-$2} base
   base=$(base_tar "$release")
   mkdir "$root"
   tar -C "$root" -xf "$base"
@@ -115,9 +116,10 @@ new_root() {
   mount_in_root "$root/dev/pts" -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts
   mount_in_root "$root/dev/ptmx" --bind "$root/dev/pts/ptmx"
   mount_in_root "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev shm
-  # apt's downloads are shared between runs, each release's in a folder of its own.
-  mkdir -p "$cache/archives/$release/partial"
-  mount_in_root "$root/var/cache/apt/archives" --bind "$cache/archives/$release"
+  # apt's downloads are shared between runs, each release's in a folder of its own, and a
+  # lane's own where it runs apt beside another lane of the same release (apt locks it).
+  mkdir -p "$cache/archives/$downloads/partial"
+  mount_in_root "$root/var/cache/apt/archives" --bind "$cache/archives/$downloads"
   chroot "$root" chown _apt:root /var/cache/apt/archives/partial
 }
 
@@ -225,7 +227,7 @@ arm64_flow() {
 windows_flow() {
   local root=$work/windows
   step "windows: Qt for Windows from the cache or built, Orvex cross-built, tested under Wine"
-  new_root "$root" bookworm
+  new_root "$root" bookworm bookworm-windows
   clone_into "$root"
   mkdir -p "$cache/qt-windows" "$root/var/cache/orvex"
   mount_in_root "$root/var/cache/orvex" --bind "$cache/qt-windows"
