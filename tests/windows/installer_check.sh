@@ -41,6 +41,17 @@ wait_for 60 visible '^Orvex v1.0  -   Dunmere$' || fail "waited 60 s for the ins
 main=$wid
 echo "== its window maps: $main"
 xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
+# The About box first: Wine may map the window before it takes keys, and the box opening
+# (Alt+A) says it does. It is owned by the main window, so Windows gives it no task-bar
+# button; Wine tells X's window manager so.
+about_opens() { xdotool key alt+a && wait_for 2 visible '^Orvex v1.0$'; }
+wait_for 30 about_opens || fail "waited 30 s for the About box (Alt+A)"
+xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
+  || fail "the About box has a task-bar button of its own: $(xprop -id "$wid" _NET_WM_STATE)"
+echo "== the About box opens, with no task-bar button of its own"
+xdotool key Escape
+hidden() { ! xdotool search --onlyvisible --name '^Orvex v1.0$' > /dev/null 2>&1; }
+wait_for 30 hidden || fail "waited 30 s for the About box to close"
 clipboard() { xclip -o -selection clipboard 2> /dev/null; }
 clipboard_reads() { [ "$(clipboard)" = "$1" ]; }
 printf 'before' | xclip -i -selection clipboard
@@ -49,17 +60,6 @@ xdotool type --delay 50 '1.5'
 xdotool key Return ctrl+c
 wait_for 30 clipboard_reads "1,500" || fail "waited 30 s for the result 1,500 on the clipboard (it reads '$(clipboard)')"
 echo "== 1.5 Kilometers to Meters: the clipboard reads $(clipboard)"
-# The About box is owned by the main window, so Windows gives it no task-bar button; Wine
-# tells X's window manager so.
-xdotool key alt+a
-wait_for 30 visible '^Orvex v1.0$' || fail "waited 30 s for the About box"
-xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
-  || fail "the About box has a task-bar button of its own: $(xprop -id "$wid" _NET_WM_STATE)"
-echo "== the About box opens, with no task-bar button of its own"
-xdotool key Escape
-hidden() { ! xdotool search --onlyvisible --name '^Orvex v1.0$' > /dev/null 2>&1; }
-wait_for 30 hidden || fail "waited 30 s for the About box to close"
-xdotool windowactivate --sync "$main" 2> /dev/null || true
 xdotool key alt+F4
 ended() { ! kill -0 "$app" 2> /dev/null; }
 wait_for 30 ended || fail "waited 30 s for the program to end"

@@ -30,15 +30,26 @@ visible() { wid=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -
 wait_for 60 visible '^Orvex v1.0  -   Dunmere$' || fail "waited 60 s for the window to map"
 main=$wid
 xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
+# Wine may map the window before it takes keys: the About box opening (Alt+A) says it does.
+about_opens() { xdotool key alt+a && wait_for 2 visible '^Orvex v1.0$'; }
+wait_for 30 about_opens || fail "waited 30 s for the About box (Alt+A), the sign that keys arrive"
+xdotool key Escape
+hidden() { ! visible "$1"; }
+wait_for 30 hidden '^Orvex v1.0$' || fail "waited 30 s for the About box to close"
+clipboard_reads() { [ "$(xclip -o -selection clipboard 2> /dev/null)" = "$1" ]; }
+printf 'before' | xclip -i -selection clipboard
 xdotool key alt+c L alt+f K alt+t M alt+v
 xdotool type --delay 50 '1.5'
-xdotool key Return
+xdotool key Return ctrl+c
+wait_for 30 clipboard_reads "1,500" || fail "waited 30 s for the result 1,500 on the clipboard"
 # File opened from the keyboard (F10, Down): its menu is a window of its own, named orvex.
 xdotool key F10 Down
 wait_for 30 visible '^orvex$' || fail "waited 30 s for the File menu to open"
+# Under load Wine may show the menu before it takes keys: P again while it stays open.
 xdotool key p
+wait_for 30 hidden '^orvex$' || fail "waited 30 s for the File menu to close"
 jobs_done() { compgen -G "$work/cups/jobs/job-*" > /dev/null && [ -z "$(lpstat -o)" ]; }
-wait_for 60 jobs_done || fail "waited 60 s for a print job to reach the test printer"
+wait_for 60 jobs_done || fail "waited 60 s for a print job to reach the test printer: $(lpstat -t 2>&1)"
 mapfile -t jobs < <(compgen -G "$work/cups/jobs/job-*")
 [ "${#jobs[@]}" -eq 1 ] || fail "${#jobs[@]} jobs reached the test printer, not 1"
 head -c 11 "${jobs[0]}" | grep -q '^%!PS-Adobe' || fail "the job is not PostScript"

@@ -1,8 +1,9 @@
 """The text lines of a PostScript job from Wine's printer driver.
 
-Wine's driver draws each glyph by its index in the font it chose ("/g0012 glyphshow" after
-"X Y moveto", in the font set last), so the text is read back through that font's own
-character map, found with fc-match. Lines come out top to bottom, glyphs left to right.
+Wine's driver draws each glyph by its index in the font it chose ("/g0012 glyphshow"
+after "X Y moveto", in the font set last), so the text is read back through that font's
+own character map, its OpenType or TrueType file found by its PostScript name. Lines come
+out top to bottom, glyphs left to right.
 
 Usage: ps_text.py JOB
 """
@@ -16,10 +17,17 @@ from fontTools.ttLib import TTFont
 
 
 def glyph_chars(font_name):
-    path = subprocess.run(
-        ["fc-match", "-f", "%{file}", font_name], check=True, capture_output=True, text=True
-    ).stdout
-    font = TTFont(path)
+    # The font of exactly that PostScript name: a near match would read other characters.
+    files = subprocess.run(
+        ["fc-list", f":postscriptname={font_name}", "file"],
+        check=True,
+        capture_output=True,
+        text=True,
+    ).stdout.split()
+    files = [f.rstrip(":") for f in files if f.rstrip(":").endswith((".otf", ".ttf"))]
+    if not files:
+        sys.exit(f"ps_text.py: no font named {font_name} here; the job cannot be read")
+    font = TTFont(files[0])
     order = font.getGlyphOrder()
     by_name = {}
     for code, name in font.getBestCmap().items():
