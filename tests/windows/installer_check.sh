@@ -11,6 +11,8 @@
 set -euo pipefail
 # shellcheck source=scripts/lib/common.sh
 source "$(dirname "$0")/../../scripts/lib/common.sh"
+# shellcheck source=tests/windows/wine_window.sh
+source "$(dirname "$0")/wine_window.sh"
 installer=$(realpath "$1")
 work=$(mktemp -d)
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8
@@ -34,31 +36,18 @@ echo "== installed: $(cd "$folder" && find . -type f | wc -l) files in Program F
 
 (cd "$folder" && exec wine orvex.exe) &
 app=$!
-# Searched again and again, not with --sync: Wine makes and drops windows of its own as a
-# program starts, and xdotool stops at one that vanishes under it.
-visible() { wid=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n1) && [ -n "$wid" ]; }
 wait_for 60 visible '^Orvex v1.0  -   Dunmere$' || fail "waited 60 s for the installed program's window to map"
 main=$wid
 echo "== its window maps: $main"
 xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
-# The About box first: Wine may map the window before it takes keys, and the box opening
-# (Alt+A) says it does. It is owned by the main window, so Windows gives it no task-bar
-# button; Wine tells X's window manager so.
-about_opens() { xdotool key alt+a && wait_for 2 visible '^Orvex v1.0$'; }
-wait_for 30 about_opens || fail "waited 30 s for the About box (Alt+A)"
+# The About box first (it shows that keys arrive). It is owned by the main window, so
+# Windows gives it no task-bar button; Wine tells X's window manager so.
+open_about
 xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
   || fail "the About box has a task-bar button of its own: $(xprop -id "$wid" _NET_WM_STATE)"
 echo "== the About box opens, with no task-bar button of its own"
-xdotool key Escape
-hidden() { ! xdotool search --onlyvisible --name '^Orvex v1.0$' > /dev/null 2>&1; }
-wait_for 30 hidden || fail "waited 30 s for the About box to close"
-clipboard() { xclip -o -selection clipboard 2> /dev/null; }
-clipboard_reads() { [ "$(clipboard)" = "$1" ]; }
-printf 'before' | xclip -i -selection clipboard
-xdotool key alt+c L alt+f K alt+t M alt+v
-xdotool type --delay 50 '1.5'
-xdotool key Return ctrl+c
-wait_for 30 clipboard_reads "1,500" || fail "waited 30 s for the result 1,500 on the clipboard (it reads '$(clipboard)')"
+close_about
+convert_to_clipboard
 echo "== 1.5 Kilometers to Meters: the clipboard reads $(clipboard)"
 xdotool key alt+F4
 ended() { ! kill -0 "$app" 2> /dev/null; }

@@ -8,6 +8,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/lib/common.sh
 source "$here/../../scripts/lib/common.sh"
+# shellcheck source=tests/windows/wine_window.sh
+source "$here/wine_window.sh"
 bindir=$(realpath "$1")
 work=$(mktemp -d)
 cupsd=
@@ -25,27 +27,15 @@ wineboot --init > /dev/null 2>&1
 
 (cd "$bindir" && exec wine orvex.exe) &
 app=$!
-# Searched again and again: Wine makes and drops windows of its own as a program starts.
-visible() { wid=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n1) && [ -n "$wid" ]; }
 wait_for 60 visible '^Orvex v1.0  -   Dunmere$' || fail "waited 60 s for the window to map"
 main=$wid
 xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
-# Wine may map the window before it takes keys: the About box opening (Alt+A) says it does.
-about_opens() { xdotool key alt+a && wait_for 2 visible '^Orvex v1.0$'; }
-wait_for 30 about_opens || fail "waited 30 s for the About box (Alt+A), the sign that keys arrive"
-xdotool key Escape
-hidden() { ! visible "$1"; }
-wait_for 30 hidden '^Orvex v1.0$' || fail "waited 30 s for the About box to close"
-clipboard_reads() { [ "$(xclip -o -selection clipboard 2> /dev/null)" = "$1" ]; }
-printf 'before' | xclip -i -selection clipboard
-xdotool key alt+c L alt+f K alt+t M alt+v
-xdotool type --delay 50 '1.5'
-xdotool key Return ctrl+c
-wait_for 30 clipboard_reads "1,500" || fail "waited 30 s for the result 1,500 on the clipboard"
+open_about
+close_about
+convert_to_clipboard
 # File opened from the keyboard (F10, Down): its menu is a window of its own, named orvex.
 xdotool key F10 Down
 wait_for 30 visible '^orvex$' || fail "waited 30 s for the File menu to open"
-# Under load Wine may show the menu before it takes keys: P again while it stays open.
 xdotool key p
 wait_for 30 hidden '^orvex$' || fail "waited 30 s for the File menu to close"
 jobs_done() { compgen -G "$work/cups/jobs/job-*" > /dev/null && [ -z "$(lpstat -o)" ]; }
