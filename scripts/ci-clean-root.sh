@@ -222,8 +222,9 @@ arm64_flow() {
 
 # windows_flow: Orvex cross-built for Windows in a fresh Debian 12 root, its tests run under
 # Wine, and its installer installed, started and uninstalled under Wine (scripts/windows
-# test). Qt for Windows, which takes half an hour to build, is kept between runs in the
-# cache, under a name of its source's version and of how it is made (scripts/windows-qt).
+# test). Qt for Windows, which takes most of an hour to build beside the other lanes, is kept
+# between runs in the cache, under a name of its source's version and of how it is made
+# (scripts/windows-qt).
 windows_flow() {
   local root=$work/windows
   step "windows: Qt for Windows from the cache or built, Orvex cross-built, tested under Wine"
