@@ -12,6 +12,10 @@ namespace orvex {
 struct NumberSymbols {
     std::string decimal = "."; // UTF-8
     std::string group = ","; // UTF-8, may be a multi-byte character such as U+00A0
+    // Digits in the group before the decimal symbol, and in each group before that: 3 and
+    // 3 in most locales, 3 and 2 where numbers are grouped as in India ("12,34,567").
+    int primaryGroup = 3;
+    int secondaryGroup = 3;
 };
 
 enum class ViewMode { Normal, WithoutSeparator, Scientific };
@@ -19,9 +23,13 @@ enum class ViewMode { Normal, WithoutSeparator, Scientific };
 // Reads a value text as a user types or pastes it. Accepted, in this order:
 //   - blanks around the number (space, tab, CR, LF, U+00A0, U+202F);
 //   - an optional sign, "+" or "-";
-//   - digits, optionally grouped: with grouping symbols, the first group has one to
-//     three digits and every later group exactly three ("1,234,567"; not "12,34").
-//     Where the group symbol is a no-break space, a plain space groups too;
+//   - digits, optionally grouped: with grouping symbols, the last group has exactly three
+//     digits, every group before it three, the first one to three ("1,234,567"; not
+//     "12,34"); where the locale groups otherwise, its own grouping reads too
+//     ("12,34,567" with the secondary group 2). A group symbol never follows a first
+//     group that is or begins with "0" ("0,500", "00.500"): no convention writes that,
+//     and it is a decimal fraction of the other convention. Where the group symbol is a
+//     no-break space, a plain space groups too;
 //   - optionally the decimal symbol and more digits (".5", "3." and "3.25" all read);
 //   - optionally "e" or "E", an optional sign and at least one digit.
 // At least one digit must stand before the exponent. Everything else fails: the empty

@@ -95,6 +95,23 @@ std::size_t groupAt(std::string_view s, std::string_view group)
     return 0;
 }
 
+// The lengths of the digit groups of an integer part, as far as grouping needs them.
+struct Groups {
+    int first = -1; // digits before the first group symbol; -1 while there is none
+    int middle = -1; // digits of the first group between two symbols; -1 while there is none
+    bool middlesAlike = true; // every group between two symbols has `middle` digits
+    int last = 0; // digits since the last group symbol
+    bool leadingZero = false; // the first group begins with "0"
+
+    // Grouped as a locale writes numbers whose last group has `primary` digits and every
+    // group before it `secondary`, the first one to `secondary`.
+    bool fit(int primary, int secondary) const
+    {
+        return primary > 0 && first <= secondary && last == primary
+            && (middle < 0 || (middlesAlike && middle == secondary));
+    }
+};
+
 // Rewrites the text into the plain form std::from_chars reads ("-1234.5e-3") at `out`,
 // which has room for s.size() characters: the plain form is never longer. Returns its
 // length, or nothing.
@@ -105,26 +122,34 @@ std::optional<std::size_t> normalise(std::string_view s, const NumberSymbols& sy
     std::size_t i = 0;
     copySign(s, i, o, false);
 
-    // Integer digits, with grouping symbols only between correctly sized groups.
+    // Integer digits, with grouping symbols only between groups of the right sizes: the
+    // window's own (threes), or the locale's where it groups otherwise.
     int digits = 0;
-    int groupLength = 0;
-    bool grouped = false;
+    Groups groups;
     while (i < s.size()) {
         if (isDigit(s[i])) {
+            if (digits == 0)
+                groups.leadingZero = s[i] == '0';
             *o++ = s[i++];
             ++digits;
-            ++groupLength;
+            ++groups.last;
         } else if (std::size_t n = groupAt(s.substr(i), symbols.group); n && digits > 0) {
-            if (grouped ? groupLength != 3 : groupLength > 3)
-                return std::nullopt;
-            grouped = true;
-            groupLength = 0;
+            if (groups.first < 0) {
+                groups.first = groups.last;
+            } else if (groups.middle < 0) {
+                groups.middle = groups.last;
+            } else {
+                groups.middlesAlike = groups.middlesAlike && groups.last == groups.middle;
+            }
+            groups.last = 0;
             i += n;
         } else {
             break;
         }
     }
-    if (grouped && groupLength != 3)
+    if (groups.first >= 0
+        && (groups.leadingZero
+            || !(groups.fit(3, 3) || groups.fit(symbols.primaryGroup, symbols.secondaryGroup))))
         return std::nullopt;
 
     const std::string_view decimal =

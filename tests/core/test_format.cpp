@@ -14,6 +14,7 @@ namespace {
 using test::kEnglish;
 using test::kFrench;
 using test::kGerman;
+using test::kIndian;
 
 struct FormatCase {
     const char* name;
@@ -136,7 +137,7 @@ TEST(FormatResult, EveryTextReadsBackAsTheNumberItShows)
                              std::numeric_limits<double>::max(),
                              1125899906842624.0,
                              987654321.123456789};
-    const NumberSymbols* symbolSets[] = {&kEnglish, &kGerman, &kFrench};
+    const NumberSymbols* symbolSets[] = {&kEnglish, &kGerman, &kFrench, &kIndian};
     for (const NumberSymbols* symbols : symbolSets) {
         for (double value : values) {
             for (ViewMode mode :

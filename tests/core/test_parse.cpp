@@ -14,6 +14,7 @@ namespace {
 using test::kEnglish;
 using test::kFrench;
 using test::kGerman;
+using test::kIndian;
 
 struct ReadCase {
     const char* name;
@@ -47,8 +48,17 @@ TEST(ParseValue, ReadsWhatAUserTypesOrPastes)
         {"digits beyond double precision", "0.1000000000000000055511151231257827", &kEnglish, 0.1},
         {"underflow reads as zero", "1e-400", &kEnglish, 0.0},
         {"underflow with a capital exponent", "-1E-400", &kEnglish, -0.0},
-        {"underflow in grouped digits", "0,000.1e-400", &kEnglish, 0.0},
+        {"underflow in grouped digits", "1,000.1e-400", &kEnglish, 0.0},
         {"largest double", "1.7976931348623157e308", &kEnglish, std::numeric_limits<double>::max()},
+        {"dot groups a thousand where comma is decimal", "1.500", &kGerman, 1500.0},
+        {"leading zeros without groups", "0500", &kGerman, 500.0},
+        {"zero before the decimal symbol", "0,500", &kGerman, 0.5},
+        {"first group beginning with another digit", "10.500", &kGerman, 10500.0},
+        {"indian grouping", "12,34,567", &kIndian, 1234567.0},
+        {"indian grouping with fraction and sign", "-1,23,45,67,890.5", &kIndian, -1234567890.5},
+        {"indian grouping of a thousand", "1,234", &kIndian, 1234.0},
+        {"indian grouping with exponent", "1,00,000e-3", &kIndian, 100.0},
+        {"threes where the locale groups as in india", "1,234,567", &kIndian, 1234567.0},
         // The minus sign of typeset text (U+2212) reads as "-" wherever a sign may stand.
         {"typeset minus",
          "\xE2\x88\x92"
@@ -115,6 +125,33 @@ TEST(ParseValue, RejectsWhatIsNotANumber)
         {"overflow", "1e400", &kEnglish},
         {"negative overflow", "-1e400", &kEnglish},
         {"short group", "12,34", &kEnglish},
+        {"indian grouping where the locale groups in threes", "12,34,567", &kEnglish},
+        {"indian short last group", "1,23,45", &kIndian},
+        {"indian long first group", "123,45,678", &kIndian},
+        {"indian group of one", "1,2,345", &kIndian},
+        {"indian and threes mixed", "1,23,456,789", &kIndian},
+        {"empty group", "1,,234", &kEnglish},
+        // A group symbol after a first group that is or begins with "0": a decimal fraction
+        // written in the other convention, never a grouped number.
+        {"zero group where dot groups", "0.500", &kGerman},
+        {"zero group, three decimals", "0.011", &kGerman},
+        {"zero group, two groups", "0.000.001", &kGerman},
+        {"two zeros then a group", "00.500", &kGerman},
+        {"first group beginning with zero", "01.234", &kGerman},
+        {"zero group after a minus", "-0.250", &kGerman},
+        {"zero group after the typeset minus",
+         "\xE2\x88\x92"
+         "0.250",
+         &kGerman},
+        {"zero group after a plus", "+0.250", &kGerman},
+        {"zero group with the decimal symbol", "0.500,25", &kGerman},
+        {"zero group with an exponent", "0.500e3", &kGerman},
+        {"zero group where comma groups", "0,500", &kEnglish},
+        {"zero group, three decimals, comma groups", "0,011", &kEnglish},
+        {"zero group with a fraction and an exponent", "0,000.1e-400", &kEnglish},
+        {"zero group in blanks", " 0,500\r\n", &kEnglish},
+        {"zero group where a space groups", "0 500,5", &kFrench},
+        {"zero group in indian grouping", "0,00,500", &kIndian},
         {"long first group", "1234,567", &kEnglish},
         {"group at the start", ",123", &kEnglish},
         {"group in the fraction", "1.234,5", &kEnglish},
@@ -177,6 +214,8 @@ TEST(ParseValue, PlainAndGeneralReadingsAgree)
         {"plus in the exponent only", "1e+5"},
         {"surrounding blanks", " 12.5\r\n"},
         {"grouped", "1,234.5"},
+        {"zero group", "0,500"},
+        {"zero group with sign and exponent", "-0,250e3"},
         {"sign alone", "-"},
         {"decimal symbol alone", "."},
         {"exponent without digits", "1e"},

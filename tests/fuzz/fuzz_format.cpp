@@ -12,8 +12,13 @@
 namespace {
 
 const orvex::NumberSymbols kSymbols[] = {
-    {".", ","}, {",", "."}, {",", "\xC2\xA0"}, {",", "\xE2\x80\xAF"}, {"\xD9\xAB", "\xD9\xAC"},
+    {".", ","},
+    {",", "."},
+    {",", "\xC2\xA0"},
+    {",", "\xE2\x80\xAF"},
+    {"\xD9\xAB", "\xD9\xAC"},
     {".", "'"},
+    {".", ",", 3, 2},
 };
 
 void check(bool ok)
