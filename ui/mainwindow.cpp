@@ -11,6 +11,7 @@
 #include "ui/accessories/framecentring.h"
 #include "ui/conversionlist.h"
 #include "ui/keyboard/keyboard.h"
+#include "ui/localesymbols.h"
 #include "ui/messagetitle.h"
 #include "ui/notefont.h"
 #include "ui/printmodule.h"
@@ -40,12 +41,6 @@ namespace orvex {
 
 namespace {
 
-NumberSymbols localeSymbols()
-{
-    const QLocale locale;
-    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
-}
-
 // A list after a refill shows its first items, from their start.
 void showFromTheTop(QListWidget* list)
 {
@@ -61,7 +56,7 @@ QString selectedText(const QListWidget* list)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), symbols_(localeSymbols())
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), symbols_(localeSymbols(QLocale()))
 {
     initIcons();
     setObjectName(QStringLiteral("frmMain"));
@@ -154,6 +149,7 @@ void MainWindow::installKeyboard()
         menuShortcutsFirst(box);
         accessKeysTypeNothing(box);
     }
+    keypadTypesDecimal(txtValue, fromUtf8(symbols_.decimal));
 }
 
 void MainWindow::fillCategoryList()

@@ -38,6 +38,14 @@ inline QLocale german()
 {
     return QLocale(QLocale::German, QLocale::Germany);
 }
+inline QLocale french() // groups with a narrow no-break space
+{
+    return QLocale(QLocale::French, QLocale::France);
+}
+inline QLocale indian() // groups in threes, then twos: "12,34,567"
+{
+    return QLocale(QLocale::English, QLocale::India);
+}
 
 struct Session {
     explicit Session(const QLocale& locale = english()) : pin(locale) { window.show(); }

@@ -37,8 +37,10 @@ private slots:
     void failedConversion();
     void viewModeAppliesFromTheNextConversion_data();
     void viewModeAppliesFromTheNextConversion();
-    void decimalCommaLocale_data();
-    void decimalCommaLocale();
+    void localeConventions_data();
+    void localeConventions();
+    void keypadDecimalKeyTypesTheLocalesSymbol_data();
+    void keypadDecimalKeyTypesTheLocalesSymbol();
     void autoSwitchesAddToList();
     void eraseEmptiesTheList();
     void restoringKeepsTheLists_data();
@@ -255,17 +257,23 @@ void TstWindowBehaviour::enterDoesNothingWhileConvertIsDisabled()
 // The one failure box; the result is emptied and nothing else changes.
 void TstWindowBehaviour::failedConversion_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("value");
-    QTest::newRow("empty value") << "";
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("value beyond the double range") << "1e400";
-    QTest::newRow("result beyond the double range") << "1e308"; // Kilometers to Angstroms
+    QTest::newRow("empty value") << english() << "";
+    QTest::newRow("letters") << english() << "abc";
+    QTest::newRow("value beyond the double range") << english() << "1e400";
+    QTest::newRow("result beyond the double range") << english() << "1e308"; // to Angstroms
+    // A decimal fraction of the other convention is no grouped number.
+    QTest::newRow("zero group where comma groups") << english() << "0,500";
+    QTest::newRow("zero group where dot groups") << german() << "0.500";
+    QTest::newRow("negative zero group where dot groups") << german() << "-0.250";
 }
 
 void TstWindowBehaviour::failedConversion()
 {
+    QFETCH(QLocale, locale);
     QFETCH(QString, value);
-    Session s;
+    Session s(locale);
     QVERIFY(s.ready());
     prepare(s, "Length", "Kilometers", "Angstroms", "1");
     QTest::mouseClick(s.cmdConvert, Qt::LeftButton); // a result to be emptied
@@ -334,32 +342,89 @@ void TstWindowBehaviour::viewModeAppliesFromTheNextConversion()
 }
 
 // The user's locale reads the value and shows the result.
-void TstWindowBehaviour::decimalCommaLocale_data()
+void TstWindowBehaviour::localeConventions_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("result");
-    QTest::newRow("decimal comma, Normal") << "1234,5678"
+    QTest::newRow("decimal comma, Normal") << german() << "1234,5678"
                                            << "mnuNormal"
                                            << "1.234,5678";
-    QTest::newRow("grouped value, Without") << "1.234,5678"
+    QTest::newRow("grouped value, Without") << german() << "1.234,5678"
                                             << "mnuWithout"
                                             << "1234,5678";
-    QTest::newRow("decimal comma, Scientific") << "1234,5678"
+    QTest::newRow("decimal comma, Scientific") << german() << "1234,5678"
                                                << "mnuSci"
                                                << "1,23E+03";
+    QTest::newRow("dot groups a thousand") << german() << "1.500"
+                                           << "mnuNormal"
+                                           << "1.500";
+    // Read as the locale groups, written as every result is.
+    QTest::newRow("indian grouping") << indian() << "12,34,567.5"
+                                     << "mnuNormal"
+                                     << "1,234,567.5";
+    QTest::newRow("plain space where a narrow no-break space groups") << french() << "1 234,5"
+                                                                      << "mnuNormal"
+                                                                      << "1\u202F234,5";
 }
 
-void TstWindowBehaviour::decimalCommaLocale()
+void TstWindowBehaviour::localeConventions()
 {
+    QFETCH(QLocale, locale);
     QFETCH(QString, value);
     QFETCH(QString, mode);
     QFETCH(QString, result);
-    Session s(german());
+    Session s(locale);
     QVERIFY(s.ready());
     s.find<QAction>(qPrintable(mode))->trigger();
     prepare(s, "Length", "Meters", "Meters", value);
+    ModalCatcher catcher;
     QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), 0);
+    QCOMPARE(s.txtResult->text(), result);
+}
+
+// The keypad's decimal key types the locale's decimal symbol in the value box, whichever
+// of "." and "," the keyboard layout sends; the main keyboard's keys type what they show.
+void TstWindowBehaviour::keypadDecimalKeyTypesTheLocalesSymbol_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("keypad point, decimal comma") << german() << int(Qt::Key_Period) << true << "1,5"
+                                                 << "1.500";
+    QTest::newRow("keypad comma, decimal comma") << german() << int(Qt::Key_Comma) << true << "1,5"
+                                                 << "1.500";
+    QTest::newRow("keypad comma, decimal point") << english() << int(Qt::Key_Comma) << true << "1.5"
+                                                 << "1,500";
+    QTest::newRow("keypad point, decimal point")
+        << english() << int(Qt::Key_Period) << true << "1.5"
+        << "1,500";
+    QTest::newRow("main keyboard point, decimal comma")
+        << german() << int(Qt::Key_Period) << false << "1.5"
+        << "";
+}
+
+void TstWindowBehaviour::keypadDecimalKeyTypesTheLocalesSymbol()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(QString, value);
+    QFETCH(QString, result);
+    Session s(locale);
+    QVERIFY(s.ready());
+    prepare(s, "Length", "Kilometers", "Meters", "1");
+    QTest::keyClick(s.txtValue, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClick(s.txtValue, Qt::Key_5);
+    QCOMPARE(s.txtValue->text(), value);
+
+    ModalCatcher catcher;
+    QTest::keyClick(s.txtValue, Qt::Key_Return);
+    QCOMPARE(catcher.boxes.size(), result.isEmpty() ? 1 : 0);
     QCOMPARE(s.txtResult->text(), result);
 }
 

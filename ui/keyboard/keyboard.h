@@ -9,6 +9,8 @@
 //                bar; menuBarByKeyboard makes it the first title).
 //   F10          as Alt tapped (menuBarByKeyboard).
 //   Ctrl+C, Ctrl+V   the Edit menu's Copy and Paste, also in a text box (menuShortcutsFirst).
+//   the keypad's decimal key   the locale's decimal symbol in the value box
+//                (keypadTypesDecimal).
 //   Shift+F10, Menu  the conversion list's pop-up menu, with Copy active (ConversionList's
 //                keyPressEvent and contextMenuEvent, ui/conversionlist.cpp).
 //   first key in a list with nothing chosen   chooses as from before the first item
@@ -19,7 +21,9 @@
 // application's rule, as long as the window); MainWindow::installKeyboard calls them all.
 
 class QKeyEvent;
+class QLineEdit;
 class QMenuBar;
+class QString;
 class QWidget;
 
 namespace orvex {
@@ -67,6 +71,13 @@ void menuShortcutsFirst(QWidget* box);
 // list. AltGr, which does type characters, arrives without the Alt modifier here, or with
 // Ctrl where the platform reports it as Ctrl+Alt.
 void accessKeysTypeNothing(QWidget* box);
+
+// The keypad's decimal key types `decimal`, the locale's decimal symbol, into `box`, as it
+// does in spreadsheets and the desktops' calculators. A keyboard layout without a keypad of
+// the locale's own (a US layout in a German locale) sends "." from that key, which the
+// value would then not read. The key comes as "." or "," with the keypad modifier, on X11
+// and Wayland (Qt's xkb keys) and on Windows alike; every other key types as before.
+void keypadTypesDecimal(QLineEdit* box, const QString& decimal);
 
 // While a modal box (the About box, a message box) is open over the window, the keyboard
 // stays with the box. A window manager makes the window active when it is clicked, although

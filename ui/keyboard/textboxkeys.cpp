@@ -1,10 +1,10 @@
 // The keys the text boxes (value, result, conversion list) leave to the window: its menu
-// shortcuts and its access keys.
+// shortcuts and its access keys; and the value box's keypad decimal key.
 #include "ui/keyboard/eventrule.h"
 #include "ui/keyboard/keyboard.h"
 
 #include <QKeyEvent>
-#include <QWidget>
+#include <QLineEdit>
 
 namespace orvex {
 
@@ -34,6 +34,12 @@ bool typeNoAccessKey(QObject*, QEvent* event)
     return false;
 }
 
+bool isKeypadDecimal(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma)
+        && key.modifiers() == Qt::KeypadModifier;
+}
+
 } // namespace
 
 void menuShortcutsFirst(QWidget* box)
@@ -44,6 +50,19 @@ void menuShortcutsFirst(QWidget* box)
 void accessKeysTypeNothing(QWidget* box)
 {
     addEventRule(box, box, typeNoAccessKey);
+}
+
+void keypadTypesDecimal(QLineEdit* box, const QString& decimal)
+{
+    addEventRule(box, box, [box, decimal](QObject*, QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!isKeypadDecimal(*key) || key->text() == decimal || box->isReadOnly())
+            return false;
+        box->insert(decimal);
+        return true;
+    });
 }
 
 } // namespace orvex

@@ -3,6 +3,7 @@
 
 #include "tests/ui/model/actions.h"
 #include "ui/conversionlist.h"
+#include "ui/localesymbols.h"
 
 #include <QClipboard>
 #include <QWindow>
@@ -17,7 +18,7 @@ QLocale localeNamed(const QString& convention)
 Driver::Driver(const QLocale& locale) : s(locale)
 {
     QApplication::clipboard()->clear();
-    m.symbols = {QLocale().decimalPoint().toStdString(), QLocale().groupSeparator().toStdString()};
+    m.symbols = localeSymbols(QLocale());
 }
 
 QString Driver::step(const QString& text)
