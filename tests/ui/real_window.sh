@@ -4,7 +4,10 @@
 # through the real clipboard (xclip): choose by typing in the lists, convert with Enter,
 # copy with Ctrl+C (the empty result too) and paste with Ctrl+V from the value box, the failure box and the
 # value ready to be retyped after it, Exit from the File menu by its access keys.
-# The program runs in LOCALE, whose decimal and grouping symbols are POINT and GROUP.
+# The program runs in LOCALE, whose decimal and grouping symbols are POINT and GROUP. The
+# X server's keyboard is a US one: its keypad's decimal key sends "." in every locale, and
+# must type POINT. A decimal fraction of the other convention ("0,500" where "," groups)
+# must bring the failure box, not convert as five hundred.
 set -euo pipefail
 locale=$2 point=$3 group=$4
 # shellcheck source=tests/ui/start_program.sh
@@ -55,15 +58,15 @@ xclip -o -selection clipboard -t UTF8_STRING >/dev/null 2>&1 || fail "no text on
 
 click 180 150; xdotool key K                      # listFrom: "Kilometers"
 click 520 150; xdotool key M                      # listTo: "Meters"
-click 180 252; xdotool type --delay 50 "1${point}5"   # txtValue
+click 180 252; xdotool type 1; xdotool key KP_Decimal; xdotool type 5   # txtValue
 xdotool key Return
 expect_clipboard "1${group}500"
 
-offer 2
+offer "2${point}5"
 xdotool key ctrl+v Return                         # the whole value replaced
-expect_clipboard "2${group}000"
+expect_clipboard "2${group}500"
 
-offer two
+offer "0${group}500"
 xdotool key ctrl+v Return
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Dunmire Orvex$' | head -1)
 [ -n "$box" ] || fail "no failure box"

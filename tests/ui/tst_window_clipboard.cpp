@@ -19,6 +19,8 @@ private slots:
     void copyOfAnEmptyResultLeavesEmptyText();
     void pasteKeepsEveryLine();
     void pasteOfAPictureEmptiesTheValue();
+    void everyResultPastesBackAsTheNumberItShows_data();
+    void everyResultPastesBackAsTheNumberItShows();
 };
 
 // The result is "1,000" and the value "1" is selected; Ctrl+C must copy the result.
@@ -127,6 +129,47 @@ void TstWindowClipboard::pasteOfAPictureEmptiesTheValue()
     s.txtValue->setFocus();
     QTest::keyClick(s.txtValue, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(s.txtValue->text(), QString());
+}
+
+// A result copied and pasted back into the value box reads as the number it shows: the
+// same unit to itself ("Weight" gives exactly the value) shows the same text again.
+void TstWindowClipboard::everyResultPastesBackAsTheNumberItShows_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("mode");
+    const std::pair<const char*, QLocale> locales[] = {
+        {"English", english()}, {"German", german()}, {"French", french()}, {"Indian", indian()}};
+    for (const auto& [name, locale] : locales)
+        for (const char* mode : {"mnuNormal", "mnuWithout", "mnuSci"})
+            QTest::addRow("%s, %s", name, mode) << locale << QString(mode);
+}
+
+void TstWindowClipboard::everyResultPastesBackAsTheNumberItShows()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, mode);
+    Session s(locale);
+    QVERIFY(s.ready());
+    s.find<QAction>(qPrintable(mode))->trigger();
+    clickItem(s.listCategory, "Weight");
+    clickItem(s.listFrom, "Pounds [Av]");
+    clickItem(s.listTo, "Pounds [Av]");
+    ModalCatcher catcher;
+    for (double value : {1234.5678, 0.0254, -0.5, 1e20, 1e-25, 2.0 / 3, 1234567.891, -1e300}) {
+        const QString typed = QString::number(value, 'g', 17).replace('.', locale.decimalPoint());
+        s.txtValue->clear();
+        QTest::keyClicks(s.txtValue, typed);
+        QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+        const QString shown = s.txtResult->text();
+        QVERIFY2(!shown.isEmpty(), qPrintable(typed));
+
+        QTest::mouseClick(s.cmdCopy, Qt::LeftButton);
+        QTest::mouseClick(s.cmdPaste, Qt::LeftButton);
+        QCOMPARE(s.txtValue->text(), shown);
+        QTest::mouseClick(s.cmdConvert, Qt::LeftButton);
+        QCOMPARE(s.txtResult->text(), shown);
+    }
+    QCOMPARE(catcher.boxes.size(), 0);
 }
 
 QTEST_MAIN(TstWindowClipboard)
