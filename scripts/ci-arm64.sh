@@ -23,12 +23,11 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 
-# quietly LOG COMMAND...: the command's output goes to LOG, shown whole if it fails; of
-# a passing test run, CTest's count.
-quietly() {
+# tested LOG CTEST-ARGS...: ctest quietly into LOG, and of a passing run, CTest's count.
+tested() {
   local log=$1
   shift
-  "$@" > "$log" 2>&1 || { cat "$log" >&2; fail "$*"; }
+  quietly "$log" ctest "$@"
   grep -E "tests passed" "$log" || true
 }
 # The root is thrown away after the run: dpkg need not sync each file it unpacks.
@@ -47,7 +46,7 @@ native_x86_64_v3() {
   step "core and catalogue tests, native x86-64-v3"
   cmake --preset core-x86-64-v3 > /dev/null
   quietly /tmp/build-x86-64-v3.log cmake --build --preset core-x86-64-v3
-  quietly /tmp/test-x86-64-v3.log ctest --preset core-x86-64-v3
+  tested /tmp/test-x86-64-v3.log --preset core-x86-64-v3
 }
 
 build() {
@@ -67,11 +66,11 @@ build() {
 
   t=$SECONDS
   step "arm64: core and catalogue tests under qemu"
-  # The window's tests are not built here (see the README), so packaging builds only what
-  # it installs.
+  # The window's tests are built last, for qemu to run those it can (docs/processors.md);
+  # packaging builds only what it installs.
   cmake --preset arm64 -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON > /dev/null
   quietly /tmp/build-arm64-tests.log cmake --build --preset arm64 --target test_core test_catalogue
-  quietly /tmp/test-arm64.log ctest --preset arm64
+  tested /tmp/test-arm64.log --preset arm64
   echo "   $((SECONDS - t)) s"
 
   t=$SECONDS
@@ -79,7 +78,7 @@ build() {
   quietly /tmp/build-arm64-program.log cmake --build --preset arm64 --target orvex orvex_printing
   QT_QPA_PLATFORM=offscreen keeps_running 5 /tmp/offscreen.log qemu-aarch64-static build/arm64/bin/orvex
   echo "== build/arm64/bin/orvex runs offscreen under qemu"
-  quietly /tmp/test-arm64-package.log ctest --test-dir build/arm64 -R '^packaging_deb$' --output-on-failure
+  tested /tmp/test-arm64-package.log --test-dir build/arm64 -R '^packaging_deb$' --output-on-failure
   # The package for the second root, made as CI makes the others: into /root/deb.
   quietly /tmp/cpack-arm64.log cpack --config build/arm64/CPackConfig.cmake -G DEB -B /root/deb
   ls /root/deb/*_arm64.deb
@@ -93,7 +92,7 @@ build() {
   local programs=(tst_calculator tst_printing tst_window_layout tst_window_behaviour
     tst_window_clipboard tst_conversion_list tst_window_accessories tst_window_scaling)
   quietly /tmp/build-arm64-window.log cmake --build --preset arm64 --target "${programs[@]}"
-  quietly /tmp/test-arm64-window.log ctest --test-dir build/arm64 --output-on-failure \
+  tested /tmp/test-arm64-window.log --test-dir build/arm64 --output-on-failure \
     -R '^(tst_calculator|tst_printing_no_printer|tst_window_(layout|behaviour|clipboard|accessories|scaling_[0-9]+)|tst_conversion_list)$'
   echo "   $((SECONDS - t)) s"
 }

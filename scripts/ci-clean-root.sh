@@ -7,7 +7,7 @@
 # maps on X11 and on Wayland, and purging it leaves none of its files.
 #
 # The suite runs on both releases. The fuzz targets and the sanitizer suite run on one
-# each, to keep a whole run within its time (the README says which and why): CI asks
+# each, to keep a whole run within its time (docs/ci.md says which and why): CI asks
 # scripts/test for them through ORVEX_TEST_STAGES.
 #
 # Reused between runs, outside any clone: a tarball of each bare base root (renewed after a
@@ -22,9 +22,7 @@
 # The run is made of lanes, each a function below (lane_bookworm, lane_trixie, lane_windows)
 # launched side by side in in_namespace, each lane's output prefixed with its name. The
 # Windows lane builds Orvex for Windows in a third fresh Debian 12 root and tests it under
-# Wine (docs/windows.md).
-#
-# Sourced (not run), it defines new_root and in_root for other steps that need a fresh root.
+# Wine (docs/windows.md). The roots are made and ended by scripts/lib/roots.sh.
 set -euo pipefail
 shopt -s inherit_errexit
 
@@ -32,6 +30,8 @@ self=$(realpath "${BASH_SOURCE[0]}")
 src=$(cd "$(dirname "$self")/.." && pwd)
 # shellcheck source=scripts/lib/common.sh
 source "$src/scripts/lib/common.sh"
+# shellcheck source=scripts/lib/roots.sh
+source "$src/scripts/lib/roots.sh"
 cache=${ORVEX_CI_CACHE:-/var/cache/orvex-ci}
 # What scripts/test runs on each release, beyond the suite.
 declare -A stages=([bookworm]="style fuzz suite" [trixie]="style sanitizers suite")
@@ -76,59 +76,22 @@ base_tar() {
   local release=$1 base=$cache/base-$1-minbase.tar
   if [ -z "$(find "$base" -mtime -7 2> /dev/null)" ]; then
     step "debootstrap --variant=minbase $release from $mirror" >&2
-    local dir=$work/base-$release
-    debootstrap --variant=minbase "$release" "$dir" "$mirror" > "$work/debootstrap-$release.log" 2>&1 \
-      || { tail -20 "$work/debootstrap-$release.log" >&2; fail "debootstrap $release failed"; }
-    tar -C "$dir" -cf "$base.new" . && mv "$base.new" "$base"
-    rm -rf "$dir"
+    make_base "$base" "$release" "$mirror"
   fi
   echo "$base"
 }
 
-mount_in_root() { # mount_in_root TARGET MOUNT-ARGS...
-  local target=$1
-  shift
-  mount "$@" "$target"
-}
-
-# new_root DIR RELEASE [DOWNLOADS]: a fresh root of that release from its base, with this
-# machine's mirror, its resolver, and the file systems programs and tests expect; apt's
-# downloads kept in the cache's folder DOWNLOADS (the release's name unless given). Inside
-# the mount namespace of the run only.
-new_root() {
-  local root=$1 release=$2 downloads=${3:-$2} base
-  base=$(base_tar "$release")
-  mkdir "$root"
-  tar -C "$root" -xf "$base"
-  rm -f "$root/etc/apt/sources.list"
-  {
-    printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$mirror" "$release" "$release"
-    printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
-    if [ -n "$security" ]; then
-      printf '\nTypes: deb\nURIs: %s\nSuites: %s-security\nComponents: main\n' "$security" "$release"
-      printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
-    fi
-  } > "$root/etc/apt/sources.list.d/debian.sources"
-  cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-  mount_in_root "$root/proc" -t proc proc
-  mount_in_root "$root/sys" -t sysfs -o ro sysfs
-  mount_in_root "$root/dev" --bind /dev
-  mount_in_root "$root/dev/pts" -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts
-  mount_in_root "$root/dev/ptmx" --bind "$root/dev/pts/ptmx"
-  mount_in_root "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev shm
-  # apt's downloads are shared between runs, each release's in a folder of its own, and a
-  # lane's own where it runs apt beside another lane of the same release (apt locks it).
-  mkdir -p "$cache/archives/$downloads/partial"
-  mount_in_root "$root/var/cache/apt/archives" --bind "$cache/archives/$downloads"
-  chroot "$root" chown _apt:root /var/cache/apt/archives/partial
-}
-
-# in_root ROOT COMMAND...: as root logged in on a console would, with no display.
-in_root() {
-  local root=$1
-  shift
-  chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root USER=root LOGNAME=root SHELL=/bin/bash TERM=dumb CI=true "$@" < /dev/null
+# fresh_root DIR RELEASE [DOWNLOADS]: a fresh root of that release from its base, with this
+# machine's mirror; apt's downloads kept in the cache's folder DOWNLOADS (the release's name
+# unless given), each release's in a folder of its own, and a lane's own where it runs apt
+# beside another lane of the same release (apt locks it).
+fresh_root() {
+  local root=$1 release=$2 downloads=${3:-$2}
+  new_root "$root" "$(base_tar "$release")"
+  use_mirror "$root" "$release" "$mirror" "$security"
+  bind_into "$root" "$cache/archives/$downloads" /var/cache/apt/archives
+  mkdir -p "$root/var/cache/apt/archives/partial"
+  in_root "$root" chown _apt:root /var/cache/apt/archives/partial
 }
 
 # clone_into ROOT: a fresh clone of the commit under test at /root/orvex.
@@ -142,7 +105,7 @@ clone_into() {
 # scripts/install-deps.sh, and fails the run.
 test_release() {
   local release=$1 root=$work/build-$1 status=0
-  new_root "$root" "$release"
+  fresh_root "$root" "$release"
   clone_into "$root"
   in_root "$root" env ORVEX_TEST_STAGES="${stages[$release]}" bash -c 'cd /root/orvex && bash scripts/test' \
     2>&1 | tee "$work/test-$release.log" || status=$?
@@ -157,8 +120,8 @@ test_release() {
 # $work/debs/RELEASE.
 package_release() {
   local release=$1 root=$work/build-$1
-  in_root "$root" bash -c 'cd /root/orvex && cpack --config build/default/CPackConfig.cmake -G DEB -B /root/deb' \
-    > "$work/cpack-$release.log" 2>&1 || { cat "$work/cpack-$release.log" >&2; fail "cpack failed on $release"; }
+  quietly "$work/cpack-$release.log" in_root "$root" \
+    bash -c 'cd /root/orvex && cpack --config build/default/CPackConfig.cmake -G DEB -B /root/deb' 
   mkdir -p "$work/debs/$release"
   cp "$root"/root/deb/*.deb "$work/debs/$release/"
   ls "$work/debs/$release"
@@ -176,7 +139,7 @@ the_package() {
 # installed package: DEB and the scripts of the check from CLONE in /root/check.
 package_root() {
   local root=$1 release=$2 clone=$3 deb=$4
-  new_root "$root" "$release"
+  fresh_root "$root" "$release"
   mkdir "$root/root/check"
   (cd "$clone" && cp --parents "${check_files[@]}" "$root/root/check/")
   cp "$deb" "$root/root/check/"
@@ -211,7 +174,7 @@ release_flow() {
 arm64_flow() {
   local root=$work/arm64-build package_root=$work/arm64-package deb
   step "arm64: cross build, its tests under qemu, the package installed and purged"
-  new_root "$root" bookworm
+  fresh_root "$root" bookworm
   clone_into "$root"
   in_root "$root" bash /root/orvex/scripts/ci-arm64.sh build || fail "the arm64 build or its tests failed"
   deb=$(the_package "$root"/root/deb/*_arm64.deb)
@@ -228,10 +191,9 @@ arm64_flow() {
 windows_flow() {
   local root=$work/windows
   step "windows: Qt for Windows from the cache or built, Orvex cross-built, tested under Wine"
-  new_root "$root" bookworm bookworm-windows
+  fresh_root "$root" bookworm bookworm-windows
   clone_into "$root"
-  mkdir -p "$cache/qt-windows" "$root/var/cache/orvex"
-  mount_in_root "$root/var/cache/orvex" --bind "$cache/qt-windows"
+  bind_into "$root" "$cache/qt-windows" /var/cache/orvex
   in_root "$root" bash -c 'cd /root/orvex && bash scripts/windows test' \
     || fail "the Windows build, its tests under Wine or its installer failed"
 }
@@ -285,19 +247,8 @@ in_namespace() {
   return "$status"
 }
 
-finish() {
-  # The processes started in the roots first (a daemon may outlive its test), then the
-  # mounts below the work folder, innermost first.
-  local p root mountpoint
-  for p in /proc/[0-9]*; do
-    root=$(readlink "$p/root" 2> /dev/null) || continue
-    case $root in "$work"/*) kill -9 "${p#/proc/}" 2> /dev/null || true ;; esac
-  done
-  awk -v under="$work/" 'index($5, under) == 1 { print $5 }' /proc/self/mountinfo | sort -r \
-    | while read -r mountpoint; do
-      umount "$mountpoint" 2> /dev/null || umount -l "$mountpoint" || true
-    done
-}
+# finish: whatever any lane left in the work folder ended, its processes and its mounts.
+finish() { end_root "$work"; }
 
 main() {
   local started=$SECONDS status=0
@@ -310,19 +261,17 @@ main() {
   # check from there that nothing stayed mounted.
   unshare --mount --propagation private bash "$self" in-namespace < /dev/null || status=$?
   # From the machine's namespace, where no mount of the work folder was ever seen.
-  if grep -qF " $work/" /proc/self/mountinfo; then
+  if [ -n "$(mounts_below "$work")" ]; then
     echo "${0##*/}: left $work: something is still mounted in it" >&2
   else
-    rm -rf "$work"
+    rm -rf --one-file-system "$work"
   fi
   echo "== clean-root CI: $((SECONDS - started)) s, $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
   return "$status"
 }
 
-if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-  case ${1:-} in
-    "") main ;;
-    in-namespace) in_namespace ;; # main's own, once in the private mount namespace
-    *) echo "usage: $0" >&2; exit 2 ;;
-  esac
-fi
+case ${1:-} in
+  "") main ;;
+  in-namespace) in_namespace ;; # main's own, once in the private mount namespace
+  *) echo "usage: $0" >&2; exit 2 ;;
+esac

@@ -13,6 +13,17 @@ fail() {
 # step MESSAGE...: the heading of a step in the log.
 step() { echo "== $*"; }
 
+# quietly LOG COMMAND...: runs COMMAND with its output in LOG alone; where it fails, shows
+# the end of LOG and stops the script, naming the command.
+quietly() {
+  local log=$1
+  shift
+  "$@" > "$log" 2>&1 || {
+    tail -n 200 "$log" >&2
+    fail "$* failed (its output: $log)"
+  }
+}
+
 # as_root COMMAND...: as root, through sudo where the script is not.
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -30,8 +41,9 @@ add_architecture() {
 
 # apt_install PACKAGE...: installs those of the packages (names, or paths of .deb files)
 # that are not installed yet, with apt-get and without what they merely recommend. The
-# package lists are read anew first, once a run. Says what apt brought in; shows the end
-# of apt's log where it fails.
+# package lists are read anew first, once a run. Says what apt brought in, on standard
+# error like every report of its, so that a script's standard output stays its answer;
+# shows the end of apt's log where it fails.
 apt_install() {
   local wanted=() package log status=0
   for package; do
@@ -55,7 +67,7 @@ apt_install() {
     rm -f "$log"
     fail "apt-get install ${wanted[*]}"
   fi
-  grep -E "newly installed" "$log" || true
+  grep -E "newly installed" "$log" >&2 || true
   rm -f "$log"
 }
 
