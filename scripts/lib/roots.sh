@@ -28,11 +28,13 @@ mounts_below() {
 # step that started it), then every mount at ROOT and below unmounted, innermost first, lazily
 # where it is busy.
 end_root() {
-  local root p proc_root mountpoint
+  local root link pid mountpoint
   root=$(realpath -m "$1")
-  for p in /proc/[0-9]*; do
-    proc_root=$(readlink "$p/root" 2> /dev/null) || continue
-    case $proc_root in "$root" | "$root"/*) kill -9 "${p#/proc/}" 2> /dev/null || true ;; esac
+  # find stumbles on processes that end while it looks: that is no failure here.
+  { find /proc -mindepth 2 -maxdepth 2 -name root \( -lname "$root" -o -lname "$root/*" \) \
+    2> /dev/null || true; } | while read -r link; do
+    pid=${link#/proc/}
+    kill -9 "${pid%/root}" 2> /dev/null || true
   done
   mounts_below "$root" | sort -r | while read -r mountpoint; do
     umount "$mountpoint" 2> /dev/null || umount -l "$mountpoint" 2> /dev/null || true

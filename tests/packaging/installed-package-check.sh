@@ -115,8 +115,7 @@ else
   echo "== orvex runs natively on Wayland"
 fi
 
-as_root apt-get purge -y -q orvex > "$work/purge.log" 2>&1 \
-  || { cat "$work/purge.log" >&2; fail "apt-get purge orvex failed"; }
+quietly "$work/purge.log" as_root apt-get purge -y -q orvex
 status=$(dpkg-query -W -f='${Status}' orvex 2> /dev/null || true)
 case $status in "" | *not-installed) ;; *) fail "after the purge, dpkg still has orvex as: $status" ;; esac
 # No file of the package may stay. A folder may, where another package has it or it still

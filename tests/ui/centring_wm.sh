@@ -47,22 +47,20 @@ centred() {
   echo "ok: $1 (frame $2)"
 }
 
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orvex v1.0  -   Dunmere$' | head -1)
-[ -n "$main" ] || fail "no window"
+await_window 10 "$main_caption" "the main window"
+main=$wid
 screen="0 0 $(xwininfo -root | sed -n 's/.*Width: *//p') $(xwininfo -root | sed -n 's/.*Height: *//p')"
 centred "main window on the screen" "$(settled "$main")" "$screen"
 
 # about: opens the About box by its access key, checks it, closes it by "Close".
 about() {
   xdotool windowactivate --sync "$main"
-  xdotool key alt+a
-  local box
-  box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Orvex v1.0$' | head -1)
-  [ -n "$box" ] || fail "Alt+A opened no About box"
+  open_about
+  local box=$wid
   centred "About box, $1" "$(settled "$box")" "$(settled "$main")"
   wait_for 10 has_focus "$box" || fail "the About box did not get the keyboard"
   xdotool key space                              # "Close" has the focus
-  wait_for 10 gone '^Orvex v1.0$' || fail "the About box stayed open"
+  await_gone 10 "$about_caption" "the About box"
 }
 about "first opening"
 about "second opening"

@@ -8,8 +8,8 @@ set -euo pipefail
 source "$(dirname "$0")/start_program.sh"
 start_program "$1"
 
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orvex v1.0  -   Dunmere$' | head -1)
-[ -n "$main" ] || fail "no window"
+await_window 10 "$main_caption" "the main window"
+main=$wid
 
 # is_active WID: the window manager has WID as the active window.
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
@@ -17,10 +17,8 @@ is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # case KEY: opens the About box, clicks the main window beside it, presses KEY.
 case_() {
   xdotool windowactivate --sync "$main"
-  xdotool key alt+a
-  local box
-  box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Orvex v1.0$' | head -1)
-  [ -n "$box" ] || fail "Alt+A opened no About box"
+  open_about
+  local box=$wid
   wait_for 10 is_active "$box" || fail "the About box did not become active"
   # The category list, left of the box and above it. Once the click is through (click_at),
   # the window manager has put the focus where it answers the click; where that is the main
@@ -29,7 +27,7 @@ case_() {
   wait_for 10 has_focus "$box" || echo "note: the About box does not have the keyboard after the click"
   wait_for 5 is_active "$box" || echo "note: the About box is not the active window after the click"
   xdotool key "$1"
-  wait_for 10 gone '^Orvex v1.0$' \
+  wait_for 10 gone "$about_caption" \
     || fail "$1 after a click on the main window left the About box open (active window: $(xdotool getactivewindow getwindowname 2>/dev/null))"
   echo "ok: $1 closed the About box after a click on the main window"
 }

@@ -13,17 +13,10 @@ locale=$2 point=$3 group=$4
 # shellcheck source=tests/ui/start_program.sh
 source "$(dirname "$0")/start_program.sh"
 start_program LC_ALL="$locale" "$1"
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
-clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 # expect_clipboard TEXT: Ctrl+C, then the clipboard must read TEXT.
 expect_clipboard() {
   xdotool key ctrl+c
-  wait_for 10 clipboard_is "$1" || fail "clipboard reads '$(clipboard)', expected '$1'"
-}
-# offer TEXT: TEXT on the clipboard as another program's, once xclip holds it.
-offer() {
-  printf '%s' "$1" | xclip -i -selection clipboard
-  wait_for 10 clipboard_is "$1" || fail "xclip did not take the clipboard with '$1'"
+  await_clipboard 10 "$1"
 }
 # menu_open: a menu of the program's is mapped.
 menu_open() {
@@ -34,11 +27,11 @@ menu_open() {
   return 1
 }
 
-wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Orvex v1.0  -   Dunmere$' | head -1)
-[ -n "$wid" ] || fail "no window"
+await_window 10 "$main_caption" "the main window"
+main=$wid
 # The client area's place as the X server has it (xdotool's own answer is off by the frame
 # under a window manager), once the window has stopped moving.
-place() { xwininfo -id "$wid" | sed -n 's/.*Absolute upper-left \([XY]\): */\1=/p; s/.*Height: */HEIGHT=/p' | tr '\n' ' '; }
+place() { xwininfo -id "$main" | sed -n 's/.*Absolute upper-left \([XY]\): */\1=/p; s/.*Height: */HEIGHT=/p' | tr '\n' ' '; }
 last=""
 settled() { now=$(place); [ "$now" = "$last" ] || { last=$now; false; }; }
 wait_for 10 settled || fail "the window kept moving: $now"
@@ -68,13 +61,12 @@ expect_clipboard "2${group}500"
 
 offer "0${group}500"
 xdotool key ctrl+v Return
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Dunmire Orvex$' | head -1)
-[ -n "$box" ] || fail "no failure box"
-wait_for 10 has_focus "$box" || fail "the failure box did not get the keyboard"
+await_window 10 "$message_caption" "the failure box"
+wait_for 10 has_focus "$wid" || fail "the failure box did not get the keyboard"
 xdotool key Return                                # OK: the box has the focus
-wait_for 10 gone '^Dunmire Orvex$' || fail "the failure box stayed open"
+await_gone 10 "$message_caption" "the failure box"
 click 4 4          # no window manager gives the window back its focus: a click on a bare spot
-wait_for 10 has_focus "$wid" || fail "the window did not get the keyboard back"
+wait_for 10 has_focus "$main" || fail "the window did not get the keyboard back"
 xdotool type --delay 50 '3'                       # the value is selected: typing replaces it
 xdotool key Return
 expect_clipboard "3${group}000"
@@ -87,8 +79,7 @@ xdotool key F10                                   # the menus are one key away
 xdotool key f                                     # the File menu
 wait_for 10 menu_open || fail "F10, F opened no menu"
 xdotool key x                                     # E&xit
-ended() { ! kill -0 "$app" 2>/dev/null; }
-wait_for 10 ended || fail "Exit did not end the program"
+await_end 10 "$app" "the program, after Exit,"
 wait "$app" || fail "the program ended with status $?"
 trap - EXIT
 echo "PASS: the whole road in the real window"

@@ -1,8 +1,8 @@
 # shellcheck shell=bash
-# Sourced by the scripts that drive the real program on an X server; brings the project's
-# shared helpers (fail, wait_for) with it.
-# shellcheck source=scripts/lib/common.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
+# Sourced by the scripts that drive the real program natively on an X server; brings the
+# window-driving kit (tests/lib/window.sh) with it.
+# shellcheck source=tests/lib/window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/window.sh"
 export QT_QPA_PLATFORM=xcb
 
 # start_program [VAR=VALUE...] PROGRAM: starts it on that server (xcb) with its errors in
@@ -22,13 +22,3 @@ stop_program() {
     cat orvex.err >&2
   fi
 }
-
-# has_focus WID: the X server gives the keyboard to that window.
-has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
-# gone NAME: no window whose name matches NAME is mapped.
-gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null; }
-# click_at XDOTOOL-MOUSEMOVE-ARGS...: a click there. The pointer then moves on by a pixel,
-# which it does only once the click is through: a window manager that takes a click first
-# (to raise and focus) holds the pointer until it lets the click go on to the program, and a
-# key pressed before that could reach the program first.
-click_at() { xdotool mousemove --sync "$@" click 1 mousemove_relative --sync 1 0; }

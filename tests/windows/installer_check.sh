@@ -9,13 +9,14 @@
 # - the uninstaller run silently (/S) leaves none of it: no file, no Start-menu entry, no
 #   registry key.
 set -euo pipefail
-# shellcheck source=scripts/lib/common.sh
-source "$(dirname "$0")/../../scripts/lib/common.sh"
-# shellcheck source=tests/windows/wine_window.sh
-source "$(dirname "$0")/wine_window.sh"
+# shellcheck source=tests/lib/window.sh
+source "$(dirname "$0")/../lib/window.sh"
+# shellcheck source=tests/lib/wine.sh
+source "$(dirname "$0")/../lib/wine.sh"
 installer=$(realpath "$1")
 work=$(mktemp -d)
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8
+wine_environment "$work/wine"
+export LANG=en_US.UTF-8
 cleanup() {
   wineserver -k 2> /dev/null || true
   rm -rf "$work"
@@ -36,7 +37,7 @@ echo "== installed: $(cd "$folder" && find . -type f | wc -l) files in Program F
 
 (cd "$folder" && exec wine orvex.exe) &
 app=$!
-wait_for 60 visible '^Orvex v1.0  -   Dunmere$' || fail "waited 60 s for the installed program's window to map"
+await_window 60 "$main_caption" "the installed program's window"
 main=$wid
 echo "== its window maps: $main"
 xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
@@ -50,8 +51,7 @@ close_about
 convert_to_clipboard
 echo "== 1.5 Kilometers to Meters: the clipboard reads $(clipboard)"
 xdotool key alt+F4
-ended() { ! kill -0 "$app" 2> /dev/null; }
-wait_for 30 ended || fail "waited 30 s for the program to end"
+await_end 30 "$app" "the program, after Alt+F4,"
 
 wine "$folder/Uninstall.exe" /S
 # The uninstaller runs on from a copy of itself, so its work is awaited, step by step.

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# print_check.sh BINDIR: run under with-xvfb.sh and with-openbox.sh (tests/ui), as root. The
+# print_check.sh BINDIR: run under with-xvfb.sh and with-openbox.sh (tests/ui), as root (it
+# exits 77, skipped, elsewhere); the windows preset's test orvex_print_wine. The
 # program in BINDIR, started under Wine in a fresh prefix beside the project's CUPS test
 # printer, converts 1.5 kilometres to metres and prints its list from the File menu, as a
 # user would. Wine lists CUPS's printers as Windows printers and sends them the PostScript of
 # its printer driver: the job must reach the test printer, made from the list's one line.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=scripts/lib/common.sh
-source "$here/../../scripts/lib/common.sh"
-# shellcheck source=tests/windows/wine_window.sh
-source "$here/wine_window.sh"
+# shellcheck source=tests/lib/window.sh
+source "$here/../lib/window.sh"
+# shellcheck source=tests/lib/wine.sh
+source "$here/../lib/wine.sh"
+[ "$(id -u)" -eq 0 ] || { echo "SKIP: the CUPS test printer needs root"; exit 77; }
 bindir=$(realpath "$1")
 work=$(mktemp -d)
 cupsd=
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8
+wine_environment "$work/wine"
+export LANG=en_US.UTF-8
 cleanup() {
   wineserver -k 2> /dev/null || true
   [ -z "$cupsd" ] || bash "$here/../../scripts/cups-test-printer.sh" stop "$cupsd"
@@ -27,7 +30,7 @@ wineboot --init > /dev/null 2>&1
 
 (cd "$bindir" && exec wine orvex.exe) &
 app=$!
-wait_for 60 visible '^Orvex v1.0  -   Dunmere$' || fail "waited 60 s for the window to map"
+await_window 60 "$main_caption" "the main window"
 main=$wid
 xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
 open_about
@@ -35,9 +38,9 @@ close_about
 convert_to_clipboard
 # File opened from the keyboard (F10, Down): its menu is a window of its own, named orvex.
 xdotool key F10 Down
-wait_for 30 visible '^orvex$' || fail "waited 30 s for the File menu to open"
+await_window 30 '^orvex$' "the File menu"
 xdotool key p
-wait_for 30 hidden '^orvex$' || fail "waited 30 s for the File menu to close"
+await_gone 30 '^orvex$' "the File menu"
 jobs_done() { compgen -G "$work/cups/jobs/job-*" > /dev/null && [ -z "$(lpstat -o)" ]; }
 wait_for 60 jobs_done || fail "waited 60 s for a print job to reach the test printer: $(lpstat -t 2>&1)"
 mapfile -t jobs < <(compgen -G "$work/cups/jobs/job-*")
@@ -49,5 +52,4 @@ printed=$(/usr/bin/python3 "$here/ps_text.py" "${jobs[0]}" | tr -s ' ')
 echo "== printed through Wine to the test printer: $printed"
 xdotool windowactivate --sync "$main" 2> /dev/null || true
 xdotool key alt+F4
-ended() { ! kill -0 "$app" 2> /dev/null; }
-wait_for 30 ended || fail "waited 30 s for the program to end"
+await_end 30 "$app" "the program, after Alt+F4,"
