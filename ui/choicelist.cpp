@@ -1,6 +1,6 @@
 #include "ui/choicelist.h"
 
-#include "ui/contrast.h"
+#include "ui/shared/contrast.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

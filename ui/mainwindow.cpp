@@ -12,9 +12,9 @@
 #include "ui/conversionlist.h"
 #include "ui/keyboard/keyboard.h"
 #include "ui/localesymbols.h"
-#include "ui/messagetitle.h"
 #include "ui/notefont.h"
 #include "ui/printmodule.h"
+#include "ui/shared/messagetitle.h"
 #include "ui/utf8.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "ui/choicelist.h"
 #include "ui/conversionlist.h"
 #include "ui/mainwindow.h"
-#include "ui/twips.h"
+#include "ui/shared/twips.h"
 
 #include <QActionGroup>
 #include <QCheckBox>

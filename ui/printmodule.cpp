@@ -3,8 +3,8 @@
 // the printer and carry the system's reason.
 #include "ui/printmodule.h"
 
-#include "ui/messagetitle.h"
 #include "ui/printing/listprinting.h"
+#include "ui/shared/messagetitle.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "ui/accessories/aboutbox.h"
-#include "ui/contrast.h"
+#include "ui/shared/contrast.h"
 #include "ui/utf8.h"
 
 #include <QMenu>

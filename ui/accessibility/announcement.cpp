@@ -24,7 +24,7 @@ namespace {
 
 // Before Qt 6.8 there is no announcement. Screen readers speak a notification as it shows,
 // and one in a status bar as a plain message (without the word "notification"), so each
-// announcement is a notification in a status line that exist for them alone: no widget,
+// announcement is a notification in a status line that exists for them alone: no widget,
 // nothing drawn, and no place in the window's tree (each names its parent, but no parent lists
 // them among its children).
 class Spoken : public QAccessibleInterface {

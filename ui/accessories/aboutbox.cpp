@@ -2,8 +2,8 @@
 // readable in any palette, and its centring over the main window.
 #include "ui/accessories/aboutbox.h"
 #include "ui/accessories/framecentring.h"
-#include "ui/contrast.h"
-#include "ui/twips.h"
+#include "ui/shared/contrast.h"
+#include "ui/shared/twips.h"
 
 #include <QEvent>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "ui/accessories/calculator.h"
 
-#include "ui/messagetitle.h"
+#include "ui/shared/messagetitle.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +32,16 @@ QString noCalculatorMessage()
         .arg(kNamedCalculator,
              system.isEmpty() ? QStringLiteral("%SystemRoot%\\System32\\calc.exe") : system);
 }
+
+} // namespace
+
+QString calculatorProgram()
+{
+    for (const QString& path : {kNamedCalculator, systemCalculator()})
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            return path;
+    return {};
+}
 #else
 // C:\WINDOWS\CALC.EXE exists only on Windows; elsewhere the desktop's own, named in this
 // order also in the message where none is found.
@@ -44,26 +54,19 @@ QString noCalculatorMessage()
         .arg(kDesktopCalculators.mid(0, kDesktopCalculators.size() - 1).join(QStringLiteral(", ")),
              kDesktopCalculators.last());
 }
-#endif
 
 } // namespace
 
 QString calculatorProgram()
 {
-#ifdef Q_OS_WIN
-    for (const QString& path : {kNamedCalculator, systemCalculator()})
-        if (!path.isEmpty() && QFileInfo(path).isFile())
-            return path;
-    return {};
-#else
     for (const QString& name : kDesktopCalculators) {
         const QString path = QStandardPaths::findExecutable(name);
         if (!path.isEmpty())
             return path;
     }
     return {};
-#endif
 }
+#endif
 
 namespace {
 

@@ -53,8 +53,8 @@ void altChordsStayChords(QWidget* window);
 // away: F10, or Alt tapped and released (menuBarByKeyboard).
 void controlAccessKeysFirst(QMenuBar* bar);
 
-// The menus by keyboard, now that the access keys the menu titles share with captions go
-// to the captions' controls: F10, like Alt tapped and released, puts the menu bar in
+// The menus by keyboard, since the access keys the menu titles share with captions go to
+// the captions' controls: F10, like Alt tapped and released, puts the menu bar in
 // keyboard mode with its first title highlighted, and a title's letter then opens its menu.
 // The first title, also where an earlier click (on About, a command with no menu) left
 // another one current. Called once the menu bar is in its window.
