@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in calculator: a script on a PATH of the test's own that appends "pid parent-pid"
 // to starts.log in its folder each time it is started (on Windows a program,
-// standin_calculator.exe, that appends its pid to the file ORVEX_STANDIN_LOG names); and the
-// window's calculator button, wired as the window wires it.
+// standin_calculator.exe, that appends the same to the file ORVEX_STANDIN_LOG names, and
+// records that it lived on); and the window's calculator button, wired as the window wires it.
 
 #include "ui/accessories/calculator.h"
 

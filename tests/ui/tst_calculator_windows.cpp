@@ -1,7 +1,8 @@
 // The calculator button on Windows: C:\WINDOWS\CALC.EXE where that file exists, else the
-// system's calculator in %SystemRoot%\System32, else the user is told. Stand-ins record their
-// starts. Run under Wine, whose drive C: is the tests' own; %SystemRoot% is pointed at a
-// folder of the test's.
+// system's calculator in %SystemRoot%\System32, else the user is told; each one started by
+// the window, detached. Stand-ins record their starts, their parent, and whether they lived
+// on. Run under Wine, whose drive C: is the tests' own; %SystemRoot% is pointed at a folder
+// of the test's.
 #include "tests/ui/modalcatcher.h"
 #include "tests/ui/standin_calculator.h"
 #include "ui/accessories/calculator.h"
@@ -23,6 +24,28 @@ class TstCalculatorWindows : public QObject {
     QString systemCalculator() const
     {
         return QDir::toNativeSeparators(dir_.filePath("system/System32/calc.exe"));
+    }
+
+    // The pids of the stand-ins that lived on a moment after their start.
+    QStringList lived() const
+    {
+        QFile log(dir_.filePath("starts.log.lived"));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // Every start so far was made by this process, and lived on after it: started detached,
+    // not as a child that ends with the QProcess that started it.
+    void expectStartedDetached(int starts)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(standInStarts(dir_).size(), starts, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(lived().size(), starts, 20000);
+        for (const QString& start : standInStarts(dir_)) {
+            const qint64 parent = start.section(' ', 1, 1).toLongLong();
+            QVERIFY2(parent == QCoreApplication::applicationPid(),
+                     qPrintable("not started by this process: " + start));
+        }
     }
 
     static void placeStandIn(const QString& path)
@@ -48,6 +71,7 @@ private slots:
         QFile::remove(named_);
         QFile::remove(systemCalculator());
         QFile::remove(dir_.filePath("starts.log"));
+        QFile::remove(dir_.filePath("starts.log.lived"));
     }
     void cleanupTestCase() { qputenv("SystemRoot", systemRoot_); }
 
@@ -60,7 +84,7 @@ private slots:
         ModalCatcher catcher;
         for (int click = 0; click < 3; ++click)
             QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(standInStarts(dir_).size(), 3, 20000);
+        expectStartedDetached(3);
         QCOMPARE(catcher.boxes.size(), 0);
     }
 
@@ -71,7 +95,7 @@ private slots:
         CalculatorWindow window;
         ModalCatcher catcher;
         QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(standInStarts(dir_).size(), 1, 20000);
+        expectStartedDetached(1);
         QCOMPARE(catcher.boxes.size(), 0);
     }
 
