@@ -53,7 +53,9 @@ class TstWindowScreenReader : public QObject {
 
 private slots:
     // Screen readers split a line at the ends of its attribute runs; a run of length zero at
-    // each offset (Qt's own text boxes) lost the last character.
+    // each offset (Qt's own text boxes) lost the last character with Orca 43 (Qt 6.4). From
+    // Qt 6.8 on the window keeps Qt's own interface, whose runs Orca 48 reads whole: the
+    // screen-reader test hears the numbers there.
     void textBoxesGiveTheirTextAsOneRun_data()
     {
         QTest::addColumn<QString>("box");
@@ -68,6 +70,9 @@ private slots:
     }
     void textBoxesGiveTheirTextAsOneRun()
     {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt's own text interface from Qt 6.8 on (ui/accessibility/lineeditaccessible.h)");
+#endif
         QFETCH(QString, box);
         QFETCH(QString, text);
         Session s;

@@ -4,6 +4,13 @@
 
 namespace orvex {
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// Qt's own interface: Orca 48, which comes with Qt 6.8, reads its runs whole.
+void installLineEditAccessible() { }
+
+#else
+
 namespace {
 
 // Qt's own interface of a text box with one answer changed. Qt's line-edit interface is not
@@ -125,5 +132,7 @@ void installLineEditAccessible()
 {
     QAccessible::installFactory(lineEditFactory);
 }
+
+#endif
 
 } // namespace orvex

@@ -20,7 +20,8 @@ QString escape(const QString& text)
         else if (c == u'\t')
             one = QStringLiteral("\\t");
         else if (c.unicode() < 0x20 || c.unicode() > 0x7e || c == u'"')
-            one = QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            // As a number: Qt 6.11 takes a char16_t for a character, not a number.
+            one = QStringLiteral("\\u%1").arg(uint(c.unicode()), 4, 16, QLatin1Char('0'));
         else
             one = c;
         if (run >= 10) {
