@@ -16,7 +16,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/common.sh"
 queue=OrvexCapture
 
-running() { [ "$(lpstat -r 2> /dev/null)" = "scheduler is running" ]; } # lpstat -r exits 0 either way
+# lpstat -r exits 0 either way, and says so in the user's language.
+running() { [ "$(LC_ALL=C lpstat -r 2> /dev/null)" = "scheduler is running" ]; }
 # up_or_ended PID: the scheduler answers, or its process has ended (and never will).
 up_or_ended() { running || ! kill -0 "$1" 2> /dev/null; }
 

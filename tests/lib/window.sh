@@ -66,8 +66,9 @@ close_about() {
   await_gone 30 "$about_caption" "the About box"
 }
 
-# convert_to_clipboard: 1.5 Kilometers to Meters from the keyboard (access keys, the keypad's
-# decimal key), in a locale with "." as decimal symbol, and Ctrl+C of the result, awaited.
+# convert_to_clipboard RESULT: 1.5 Kilometers to Meters from the keyboard (access keys, and
+# the keypad's decimal key, which types the locale's decimal symbol), and Ctrl+C of the
+# result, awaited: RESULT, as the locale writes 1500.
 convert_to_clipboard() {
   offer before
   xdotool key alt+c L alt+f K alt+t M alt+v
@@ -75,7 +76,7 @@ convert_to_clipboard() {
   xdotool key KP_Decimal
   xdotool type 5
   xdotool key Return ctrl+c
-  await_clipboard 30 "1,500"
+  await_clipboard 30 "$1"
 }
 
 # ended PID: that process has ended.

@@ -48,7 +48,7 @@ xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR \
   || fail "the About box has a task-bar button of its own: $(xprop -id "$wid" _NET_WM_STATE)"
 echo "== the About box opens, with no task-bar button of its own"
 close_about
-convert_to_clipboard
+convert_to_clipboard 1,500
 echo "== 1.5 Kilometers to Meters: the clipboard reads $(clipboard)"
 xdotool key alt+F4
 await_end 30 "$app" "the program, after Alt+F4,"
