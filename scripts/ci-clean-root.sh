@@ -121,7 +121,7 @@ test_release() {
 package_release() {
   local release=$1 root=$work/build-$1
   quietly "$work/cpack-$release.log" in_root "$root" \
-    bash -c 'cd /root/orvex && cpack --config build/default/CPackConfig.cmake -G DEB -B /root/deb' 
+    bash -c 'cd /root/orvex && cpack --config build/default/CPackConfig.cmake -G DEB -B /root/deb'
   mkdir -p "$work/debs/$release"
   cp "$root"/root/deb/*.deb "$work/debs/$release/"
   ls "$work/debs/$release"

@@ -6,12 +6,11 @@ namespace orvex {
 
 NumberSymbols localeSymbols(const QLocale& locale)
 {
-    NumberSymbols symbols {locale.decimalPoint().toStdString(),
-                           locale.groupSeparator().toStdString()};
+    const QString group = locale.groupSeparator();
+    NumberSymbols symbols {locale.decimalPoint().toStdString(), group.toStdString()};
     // Qt tells the sizes of the groups only by writing a number: the last two groups of a
     // long one are the primary and the secondary group ("1,23,45,67,890" in India). The
     // first group may differ from both (Spanish leaves four digits ungrouped).
-    const QString group = locale.groupSeparator();
     if (!group.isEmpty()) {
         const QStringList groups = locale.toString(1234567890LL).split(group);
         if (groups.size() >= 3) {

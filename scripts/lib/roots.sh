@@ -90,6 +90,9 @@ roots_status() { return "$1"; }
 make_base() {
   local tarball=$1 release=$2 mirror=$3 dir
   dir=$(mktemp -d "$tarball.XXXXXX")
+  # debootstrap mounts /proc and /sys in what it makes: ended as any root, should it fail.
+  roots_end_on_exit
+  roots_made+=("$dir")
   quietly "$tarball.log" debootstrap --variant=minbase "$release" "$dir/root" "$mirror"
   tar -C "$dir/root" -cf "$tarball.new" . && mv "$tarball.new" "$tarball"
   remove_root "$dir"
