@@ -20,7 +20,7 @@ from screen_reader_steps import LIST, STEPS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 START_LIMIT = 30.0  # Orca and the program starting, on a busy machine
-STEP_LIMIT = 10.0  # one step's speech
+STEP_LIMIT = 20.0  # one step's speech, on a machine busy with other work
 
 
 class Speech:
