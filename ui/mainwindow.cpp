@@ -161,7 +161,7 @@ void MainWindow::fillCategoryList()
 // Category change. A selection that goes away (never by the user) changes nothing.
 void MainWindow::listCategoryClick()
 {
-    const Category* category = findCategory(selectedText(listCategory).toStdString());
+    const Category* category = findCategory(toUtf8(selectedText(listCategory)));
     if (!category)
         return;
     const bool emptiesBoxes = !txtValue->text().isEmpty() || !txtResult->text().isEmpty();
@@ -212,8 +212,8 @@ void MainWindow::unitListClick()
 void MainWindow::cmdConvertClick()
 {
     const std::optional<double> result =
-        convertValue(selectedText(listCategory).toStdString(), selectedText(listFrom).toStdString(),
-                     selectedText(listTo).toStdString(), txtValue->text().toStdString(), symbols_);
+        convertValue(toUtf8(selectedText(listCategory)), toUtf8(selectedText(listFrom)),
+                     toUtf8(selectedText(listTo)), toUtf8(txtValue->text()), symbols_);
     if (!result) {
         txtResult->clear();
         showConversionFailure();

@@ -85,6 +85,8 @@ private slots:
         QTest::newRow("full-width digits") << QString::fromUtf16(u"\uFF11\uFF12");
         QTest::newRow("two numbers on two lines") << QString("12\n34");
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "1";
+        QTest::newRow("lone low surrogate after the digits") << "12" + QString(QChar(0xDC00));
+        QTest::newRow("two high surrogates") << "1" + QString(2, QChar(0xD83D)) + "2";
         QTest::newRow("the longest value the box holds, all nines") << QString(32767, QChar('9'));
     }
     void hostileValuesFailWithTheMessage()
