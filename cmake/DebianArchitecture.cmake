@@ -1,7 +1,7 @@
 # ORVEX_DEBIAN_ARCHITECTURE: the Debian architecture the build targets (amd64, arm64, ...),
-# from the compiler's target triplet, or empty where dpkg-architecture is missing. CPack
-# would otherwise label the package with the architecture of the machine that builds it,
-# which a cross build is not for, and dpkg-buildflags would give that machine's hardening.
+# from the compiler's target triplet, or empty where dpkg-architecture is missing. Without
+# it, dpkg-buildflags would give the hardening of the machine that builds, which a cross
+# build is not for.
 set(ORVEX_DEBIAN_ARCHITECTURE "")
 find_program(ORVEX_DPKG_ARCHITECTURE dpkg-architecture)
 mark_as_advanced(ORVEX_DPKG_ARCHITECTURE)

@@ -101,3 +101,23 @@ keeps_running() {
   timeout "$seconds" "$@" > "$log" 2>&1 || status=$?
   [ "$status" -eq 124 ] || { cat "$log" >&2; fail "$* ended with status $status within $seconds s"; }
 }
+
+# start_test_printer: the project's CUPS test printer (scripts/cups-test-printer.sh), in a
+# folder of its own and found through its socket, for the tests that print for real: its
+# default queue keeps each job's PDF in ORVEX_PRINT_CAPTURE_DIR, which they read. Where it
+# cannot start (no root, no cupsd) those tests skip and say why. stop_test_printer ends it
+# (as an exit trap: `trap stop_test_printer EXIT`).
+start_test_printer() {
+  test_printer_dir=$(mktemp -d)
+  if test_printer_pid=$(bash "$(dirname "${BASH_SOURCE[0]}")/../cups-test-printer.sh" start "$test_printer_dir"); then
+    export CUPS_SERVER=$test_printer_dir/cups.sock ORVEX_PRINT_CAPTURE_DIR=$test_printer_dir/jobs
+  else
+    test_printer_pid=
+    echo "No CUPS test printer: the tests that print on it will skip." >&2
+  fi
+}
+stop_test_printer() {
+  [ -z "${test_printer_pid:-}" ] \
+    || bash "$(dirname "${BASH_SOURCE[0]}")/../cups-test-printer.sh" stop "$test_printer_pid"
+  [ -z "${test_printer_dir:-}" ] || rm -rf "$test_printer_dir"
+}

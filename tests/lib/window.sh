@@ -79,6 +79,17 @@ convert_to_clipboard() {
   await_clipboard 30 "$1"
 }
 
+# menu_open PID: a menu of the program with that process id is mapped (natively on X11; a
+# popup menu is a window of its own there, typed as one).
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$1" 2> /dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && return 0
+  done
+  return 1
+}
+menu_closed() { ! menu_open "$1"; }
+
 # ended PID: that process has ended.
 ended() { ! kill -0 "$1" 2> /dev/null; }
 # await_end SECONDS PID WHAT: until the process has ended, else fails naming WHAT.

@@ -1,25 +1,19 @@
-# Builds the Debian package with CPack into an empty folder and checks its
-# control fields (the version of this release, the architecture the build targets,
-# the packages of the libraries the program and its printing module link, no
-# homepage), its contents, what lintian of this release says of it, and the
-# hardening of its two binaries.
-# Arguments: CPACK (the cpack program), BUILD_DIR, OUT, VERSION, APP_ID,
-# MODULEDIR (the module's folder below the prefix), ARCHITECTURE (the Debian
-# architecture the build targets), OBJDUMP (the toolchain's, which reads the
-# target's binaries).
+# Checks a binary package built from debian/: its control fields (the version, the
+# architecture the build targets, the packages of the libraries the program and its printing
+# module link), its contents, and the hardening of its two binaries. lintian reads the whole
+# upload (scripts/debian).
+# Arguments: DEB (the orvex package), OUT (an empty folder to unpack it in), VERSION,
+# APP_ID, MODULEDIR (the module's folder below the prefix), ARCHITECTURE (the Debian
+# architecture the build targets), OBJDUMP (the toolchain's, which reads the target's
+# binaries).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/run_step.cmake)
 
 file(REMOVE_RECURSE ${OUT})
-run_step(ignored ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${OUT})
-file(GLOB debs ${OUT}/*.deb)
-list(LENGTH debs count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "cpack made ${count} packages, not one: ${debs}")
-endif()
+file(MAKE_DIRECTORY ${OUT})
 
 function(expect_field field value)
-  run_step(found dpkg-deb --field ${debs} ${field})
+  run_step(found dpkg-deb --field ${DEB} ${field})
   string(STRIP "${found}" found)
   if(NOT found STREQUAL value)
     message(FATAL_ERROR "${field} is \"${found}\", not \"${value}\"")
@@ -28,7 +22,7 @@ endfunction()
 expect_field(Package orvex)
 expect_field(Version ${VERSION})
 expect_field(Section utils)
-expect_field(Homepage "")
+expect_field(Homepage "https://orvex.invalid/")
 if(NOT ARCHITECTURE)
   message(FATAL_ERROR "The build found no Debian architecture for its target (dpkg-architecture)")
 endif()
@@ -36,11 +30,11 @@ expect_field(Architecture ${ARCHITECTURE})
 
 # Each library the program or the module links must come from a package that
 # Depends names.
-run_step(depends dpkg-deb --field ${debs} Depends)
+run_step(depends dpkg-deb --field ${DEB} Depends)
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REGEX REPLACE "[ \n]" "" names "${names}")
 string(REPLACE "," ";" names "${names}")
-run_step(ignored dpkg-deb --extract ${debs} ${OUT}/root)
+run_step(ignored dpkg-deb --extract ${DEB} ${OUT}/root)
 include(${CMAKE_CURRENT_LIST_DIR}/elf_machine.cmake)
 foreach(binary usr/bin/orvex usr/${MODULEDIR}/printing.so)
   expect_elf_machine(${OUT}/root/${binary} ${ARCHITECTURE})
@@ -67,7 +61,7 @@ foreach(library IN LISTS needed)
   endif()
 endforeach()
 
-run_step(contents dpkg-deb --contents ${debs})
+run_step(contents dpkg-deb --contents ${DEB})
 foreach(file usr/bin/orvex usr/${MODULEDIR}/printing.so usr/share/applications/${APP_ID}.desktop
              usr/share/metainfo/${APP_ID}.metainfo.xml usr/share/man/man1/orvex.1.gz
              usr/share/doc/orvex/copyright usr/share/doc/orvex/changelog.Debian.gz)
@@ -76,8 +70,6 @@ foreach(file usr/bin/orvex usr/${MODULEDIR}/printing.so usr/share/applications/$
     message(FATAL_ERROR "The package lacks /${file}:\n${contents}")
   endif()
 endforeach()
-include(${CMAKE_CURRENT_LIST_DIR}/lintian.cmake)
-check_lintian(${debs})
 # hardening-check of this release, line by line: every protection there ("yes") or not
 # called for ("unknown": no function that fortify guards, no frame that stack clash
 # protection must probe; a shared library is no PIE). Two lines are left aside: "Branch
@@ -94,4 +86,4 @@ foreach(binary usr/bin/orvex usr/${MODULEDIR}/printing.so)
   endif()
   message(STATUS "${report}")
 endforeach()
-message(STATUS "${debs}: Depends: ${depends}")
+message(STATUS "${DEB}: Depends: ${depends}")

@@ -15,8 +15,7 @@ set(desktop ${DATADIR}/applications/${APP_ID}.desktop)
 set(metainfo ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
 set(icons ${DATADIR}/icons/hicolor)
 set(icon_sizes 16 32 48 64 128)
-set(expected ${program} ${module} ${desktop} ${metainfo} ${DATADIR}/doc/orvex/copyright
-  ${MANDIR}/man1/orvex.1.gz
+set(expected ${program} ${module} ${desktop} ${metainfo} ${MANDIR}/man1/orvex.1
   ${icons}/scalable/apps/${APP_ID}.svg)
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected ${icons}/${size}x${size}/apps/${APP_ID}.png)

@@ -14,8 +14,9 @@
 # arm64, qemu-aarch64-static, installed already). The package's architecture is enabled,
 # its libraries are resolved by that architecture's own dynamic loader, and the program runs
 # under PROGRAM.
-# --headless: the X11 and Wayland steps are left out. They start the program as the
-# machine's own, which another processor's is not (nothing is registered with binfmt_misc).
+# --headless: the X11 and Wayland steps are left out: for another processor's package, whose
+# program they would start as the machine's own (nothing is registered with binfmt_misc), and
+# in CI, where the package's autopkgtest drives its window on both after this check.
 set -euo pipefail
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 # shellcheck source=scripts/lib/common.sh

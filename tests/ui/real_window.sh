@@ -18,15 +18,6 @@ expect_clipboard() {
   xdotool key ctrl+c
   await_clipboard 10 "$1"
 }
-# menu_open: a menu of the program's is mapped.
-menu_open() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && return 0
-  done
-  return 1
-}
-
 await_window 10 "$main_caption" "the main window"
 main=$wid
 # The client area's place as the X server has it (xdotool's own answer is off by the frame
@@ -77,7 +68,7 @@ xdotool key alt+f                                 # the "From" list, at every pr
 xdotool key alt+f
 xdotool key F10                                   # the menus are one key away
 xdotool key f                                     # the File menu
-wait_for 10 menu_open || fail "F10, F opened no menu"
+wait_for 10 menu_open "$app" || fail "F10, F opened no menu"
 xdotool key x                                     # E&xit
 await_end 10 "$app" "the program, after Exit,"
 wait "$app" || fail "the program ended with status $?"
