@@ -78,10 +78,11 @@ build() {
   quietly /tmp/build-arm64-program.log cmake --build --preset arm64 --target orvex orvex_printing
   QT_QPA_PLATFORM=offscreen keeps_running 5 /tmp/offscreen.log qemu-aarch64-static build/arm64/bin/orvex
   echo "== build/arm64/bin/orvex runs offscreen under qemu"
-  tested /tmp/test-arm64-package.log --test-dir build/arm64 -R '^packaging_deb$' --output-on-failure
-  # The package for the second root, made as CI makes the others: into /root/deb.
-  quietly /tmp/cpack-arm64.log cpack --config build/arm64/CPackConfig.cmake -G DEB -B /root/deb
-  ls /root/deb/*_arm64.deb
+  # The package from the source package, cross-built as Debian would (scripts/debian), for the
+  # second root: into /root/deb.
+  bash scripts/debian --host-arch arm64
+  mkdir -p /root/deb
+  cp build/debian/orvex_*_arm64.deb /root/deb/
   echo "   $((SECONDS - t)) s"
 
   t=$SECONDS

@@ -2,13 +2,16 @@
 # Runs the README's test command as a new user would, on fresh minimal Debian 12 and
 # Debian 13 roots: debootstrap minbase roots with nothing but the base system, a fresh clone
 # of the commit under test, root, no display, no input. The project's own scripts install
-# everything the tests use. The Debian package built in each is then installed with apt-get
-# into a second fresh root of the same release and checked there: it starts, its window
-# maps on X11 and on Wayland, and purging it leaves none of its files.
+# everything the tests use. Then the Debian source package is made and built there, as
+# Debian builds it (scripts/debian), its build running the whole suite; on Debian 13 twice,
+# the second build's packages compared byte for byte with the first's. The binary package
+# is then installed with apt-get into a second fresh root of the same release and checked
+# there: no library missing, it starts headless, autopkgtest passes against it, and purging
+# it leaves none of its files. Debian testing builds the source package too.
 #
-# The suite runs on both releases. The fuzz targets and the sanitizer suite run on one
-# each, to keep a whole run within its time (docs/ci.md says which and why): CI asks
-# scripts/test for them through ORVEX_TEST_STAGES.
+# The suite runs on both releases, in the package's build. The fuzz targets and the
+# sanitizer suite run on one each, to keep a whole run within its time (docs/ci.md says
+# which and why): CI asks scripts/test for them through ORVEX_TEST_STAGES.
 #
 # Reused between runs, outside any clone: a tarball of each bare base root (renewed after a
 # week), the tarball of Qt for Windows (scripts/windows-qt) and apt's downloaded .deb files,
@@ -34,11 +37,11 @@ source "$src/scripts/lib/common.sh"
 source "$src/scripts/lib/roots.sh"
 cache=${ORVEX_CI_CACHE:-/var/cache/orvex-ci}
 # What scripts/test runs on each release, beyond the suite.
-declare -A stages=([bookworm]="style fuzz suite" [trixie]="style sanitizers suite")
+declare -A stages=([bookworm]="style fuzz" [trixie]="style sanitizers")
+declare -A debian_options=([bookworm]="" [trixie]="--reproducible")
 # What the installed-package check runs, copied into a package's root in the tree's layout
 # (the scripts find each other, and scripts/lib/, by their places in it).
-check_files=(scripts/lib/common.sh scripts/ci-arm64.sh tests/packaging/installed-package-check.sh
-  tests/ui/with-xvfb.sh tests/ui/wayland_window.sh)
+check_files=(scripts/lib/common.sh scripts/ci-arm64.sh tests/packaging/installed-package-check.sh)
 
 # timed NAME COMMAND...: runs it and says how long it took (a failure ends the run).
 timed() {
@@ -86,9 +89,10 @@ base_tar() {
 # unless given), each release's in a folder of its own, and a lane's own where it runs apt
 # beside another lane of the same release (apt locks it).
 fresh_root() {
-  local root=$1 release=$2 downloads=${3:-$2}
+  local root=$1 release=$2 downloads=${3:-$2} updates=$security
+  [ "$release" != testing ] || updates='' # testing has no security support
   new_root "$root" "$(base_tar "$release")"
-  use_mirror "$root" "$release" "$mirror" "$security"
+  use_mirror "$root" "$release" "$mirror" "$updates"
   bind_into "$root" "$cache/archives/$downloads" /var/cache/apt/archives
   mkdir -p "$root/var/cache/apt/archives/partial"
   in_root "$root" chown _apt:root /var/cache/apt/archives/partial
@@ -107,23 +111,23 @@ test_release() {
   local release=$1 root=$work/build-$1 status=0
   fresh_root "$root" "$release"
   clone_into "$root"
-  in_root "$root" env ORVEX_TEST_STAGES="${stages[$release]}" bash -c 'cd /root/orvex && bash scripts/test' \
+  in_root "$root" env ORVEX_TEST_STAGES="${stages[$release]}" bash -c \
+    "cd /root/orvex && bash scripts/test && bash scripts/debian ${debian_options[$release]} \
+      && bash tests/scripts/roots_leave_the_host.sh" \
     2>&1 | tee "$work/test-$release.log" || status=$?
-  [ "$status" -eq 0 ] || fail "bash scripts/test failed on $release (exit $status)"
+  [ "$status" -eq 0 ] || fail "bash scripts/test or scripts/debian failed on $release (exit $status)"
   if grep -q "tests did not run" "$work/test-$release.log"; then
     sed -n '/tests did not run/,/^$/p' "$work/test-$release.log" >&2
     fail "tests were skipped on $release: everything they need must be installed there"
   fi
 }
 
-# package_release RELEASE: the Debian package of that build, made by CPack into
-# $work/debs/RELEASE.
+# package_release RELEASE: what scripts/debian left in that root (the source package, the
+# binary packages), in $work/debs/RELEASE.
 package_release() {
   local release=$1 root=$work/build-$1
-  quietly "$work/cpack-$release.log" in_root "$root" \
-    bash -c 'cd /root/orvex && cpack --config build/default/CPackConfig.cmake -G DEB -B /root/deb'
   mkdir -p "$work/debs/$release"
-  cp "$root"/root/deb/*.deb "$work/debs/$release/"
+  cp "$root"/root/orvex/build/debian/orvex* "$work/debs/$release/"
   ls "$work/debs/$release"
 }
 
@@ -135,34 +139,44 @@ the_package() {
   echo "$1"
 }
 
-# package_root ROOT RELEASE CLONE DEB: a second fresh root of RELEASE, for the check of an
-# installed package: DEB and the scripts of the check from CLONE in /root/check.
+# package_root ROOT RELEASE CLONE FILE...: a second fresh root of RELEASE, for the check of
+# an installed package: the FILEs (the package, its source) and the scripts of the check
+# from CLONE in /root/check.
 package_root() {
-  local root=$1 release=$2 clone=$3 deb=$4
+  local root=$1 release=$2 clone=$3
+  shift 3
   fresh_root "$root" "$release"
   mkdir "$root/root/check"
   (cd "$clone" && cp --parents "${check_files[@]}" "$root/root/check/")
-  cp "$deb" "$root/root/check/"
+  cp "$@" "$root/root/check/"
 }
 
 # check_package RELEASE: the package installed with apt-get into a second fresh root of the
-# same release, started on X11 and Wayland, and purged.
+# same release, started, and purged; then autopkgtest, run against it from its source there
+# (the null server: the root is the testbed), installs it again and runs its tests.
 check_package() {
-  local release=$1 root=$work/package-$1 deb
-  deb=$(the_package "$work/debs/$release"/*.deb)
-  package_root "$root" "$release" "$work/build-$release/root/orvex" "$deb"
-  in_root "$root" bash /root/check/tests/packaging/installed-package-check.sh "/root/check/${deb##*/}" \
-    || fail "the installed package failed its checks on $release"
+  local release=$1 root=$work/package-$1 deb dsc
+  deb=$(the_package "$work/debs/$release"/orvex_*.deb)
+  dsc=$(the_package "$work/debs/$release"/orvex_*.dsc)
+  package_root "$root" "$release" "$work/build-$release/root/orvex" "$deb" "$dsc" \
+    "$work/debs/$release"/orvex_*.tar.xz
+  in_root "$root" bash /root/check/tests/packaging/installed-package-check.sh --headless \
+    "/root/check/${deb##*/}" || fail "the installed package failed its checks on $release"
+  in_root "$root" bash -c 'source /root/check/scripts/lib/common.sh && apt_install autopkgtest dpkg-dev' \
+    || fail "autopkgtest could not be installed on $release"
+  in_root "$root" autopkgtest --output-dir /root/autopkgtest "/root/check/${deb##*/}" \
+    "/root/check/${dsc##*/}" -- null || fail "autopkgtest failed on $release"
 }
 
-# release_flow RELEASE: the suite with this release's stages in a fresh root, the package
-# made there, and the package installed and checked in a second fresh root.
+# release_flow RELEASE: this release's stages of the tests in a fresh root, the source and
+# binary packages made there (the suite running in their build), and the package installed
+# and checked in a second fresh root.
 release_flow() {
   local release=$1
-  step "$release: a fresh clone of $commit and ORVEX_TEST_STAGES='${stages[$release]}' bash scripts/test"
+  step "$release: a fresh clone of $commit, ORVEX_TEST_STAGES='${stages[$release]}' bash scripts/test, bash scripts/debian ${debian_options[$release]}"
   timed "$release: bash scripts/test" test_release "$release"
   timed "$release: package" package_release "$release"
-  step "$release: apt-get install the package into a fresh root, start, Wayland, purge"
+  step "$release: apt-get install the package into a fresh root, start, purge; autopkgtest"
   timed "$release: installed package" check_package "$release"
 }
 
@@ -177,7 +191,7 @@ arm64_flow() {
   fresh_root "$root" bookworm
   clone_into "$root"
   in_root "$root" bash /root/orvex/scripts/ci-arm64.sh build || fail "the arm64 build or its tests failed"
-  deb=$(the_package "$root"/root/deb/*_arm64.deb)
+  deb=$(the_package "$root"/root/deb/orvex_*_arm64.deb)
   package_root "$package_root" bookworm "$root/root/orvex" "$deb"
   in_root "$package_root" bash /root/check/scripts/ci-arm64.sh install "/root/check/${deb##*/}" \
     || fail "the installed arm64 package failed its checks"
@@ -198,6 +212,17 @@ windows_flow() {
     || fail "the Windows build, its tests under Wine or its installer failed"
 }
 
+# testing_flow: Debian testing, where an upload goes after unstable: the source package made
+# and built there (without its tests, for time) and lintian's verdict on it (scripts/debian).
+testing_flow() {
+  local root=$work/testing
+  step "testing: the source package made, built and checked by lintian on Debian testing"
+  fresh_root "$root" testing
+  clone_into "$root"
+  in_root "$root" env DEB_BUILD_OPTIONS=nocheck bash -c 'cd /root/orvex && bash scripts/debian' \
+    || fail "the source package failed to build, or lintian faulted it, on Debian testing"
+}
+
 # The lanes: one function each, named lane_NAME, launched in in_namespace.
 lane_bookworm() {
   release_flow bookworm
@@ -205,7 +230,10 @@ lane_bookworm() {
   timed arm64 arm64_flow
 }
 lane_trixie() { release_flow trixie; }
-lane_windows() { timed windows windows_flow; }
+lane_windows() {
+  timed windows windows_flow
+  timed testing testing_flow
+}
 
 # lane NAME: lane_NAME in the background, in a process of its own so that its first failure
 # (fail, or set -e) ends that lane alone; its output prefixed with NAME, its verdict in

@@ -93,7 +93,11 @@ make_base() {
   # debootstrap mounts /proc and /sys in what it makes: ended as any root, should it fail.
   roots_end_on_exit
   roots_made+=("$dir")
-  quietly "$tarball.log" debootstrap --variant=minbase "$release" "$dir/root" "$mirror"
+  # A release newer than this machine's debootstrap is made as unstable is: every Debian
+  # release since 2005 uses the same script.
+  local script=()
+  [ -e "/usr/share/debootstrap/scripts/$release" ] || script=(/usr/share/debootstrap/scripts/sid)
+  quietly "$tarball.log" debootstrap --variant=minbase "$release" "$dir/root" "$mirror" "${script[@]}"
   tar -C "$dir/root" -cf "$tarball.new" . && mv "$tarball.new" "$tarball"
   remove_root "$dir"
 }
@@ -118,10 +122,15 @@ new_root() {
 }
 
 # use_mirror ROOT RELEASE MIRROR [SECURITY]: apt in ROOT takes RELEASE from MIRROR, and its
-# security updates from SECURITY where given.
+# security updates from SECURITY where given; as this machine's apt does, it accepts the
+# mirror's Release files after their Valid-Until where this machine's accepts them (a mirror
+# that serves a snapshot, as testing is served here).
 use_mirror() {
   local root=$1 release=$2 mirror=$3 security=${4:-}
   rm -f "$root/etc/apt/sources.list"
+  if [ "$(apt-config shell valid Acquire::Check-Valid-Until | sed -n "s/^valid='\(.*\)'$/\1/p")" = false ]; then
+    echo 'Acquire::Check-Valid-Until "false";' > "$root/etc/apt/apt.conf.d/99valid-until"
+  fi
   {
     printf 'Types: deb\nURIs: %s\nSuites: %s %s-updates\nComponents: main\n' "$mirror" "$release" "$release"
     printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n'
