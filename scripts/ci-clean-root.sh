@@ -127,7 +127,8 @@ test_release() {
 package_release() {
   local release=$1 root=$work/build-$1
   mkdir -p "$work/debs/$release"
-  cp "$root"/root/orvex/build/debian/orvex* "$work/debs/$release/"
+  find "$root/root/orvex/build/debian" -maxdepth 1 -type f -name 'orvex*' \
+    -exec cp -t "$work/debs/$release/" {} +
   ls "$work/debs/$release"
 }
 
