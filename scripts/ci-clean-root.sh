@@ -230,11 +230,13 @@ lane_bookworm() {
   # arm64 after Debian 12, whose stages are the shorter ones.
   timed arm64 arm64_flow
 }
-lane_trixie() { release_flow trixie; }
-lane_windows() {
-  timed windows windows_flow
+# Debian testing goes after Debian 13, not after Windows: with an empty cache the Windows
+# lane builds Qt for Windows and is the longest by far.
+lane_trixie() {
+  release_flow trixie
   timed testing testing_flow
 }
+lane_windows() { timed windows windows_flow; }
 
 # lane NAME: lane_NAME in the background, in a process of its own so that its first failure
 # (fail, or set -e) ends that lane alone; its output prefixed with NAME, its verdict in
