@@ -54,6 +54,12 @@ offer() {
   wait_for 10 clipboard_reads "$1" || fail "xclip did not take the clipboard with '$1'"
 }
 
+# press_f10: F10 alone. Given F10 by name, xdotool takes the first
+# level of the keymap's F10 key that it finds, and in newer keymaps (Debian testing's) that is
+# a level reached with Alt held: it presses Alt+F10. By its keycode in the evdev keymap of
+# Linux's X servers, 76, the key is pressed alone.
+press_f10() { xdotool key 76; }
+
 # open_about: Alt+A, pressed until the About box shows (its id then in $wid): under Wine a
 # window may map before it takes keys, and the box opening says that keys arrive.
 about_opens() { xdotool key alt+a && wait_for 2 visible "$about_caption"; }

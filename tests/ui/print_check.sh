@@ -50,7 +50,8 @@ close_about
 convert_to_clipboard 1.500
 # File opened from the keyboard (F10, Down), P for Print. The menu is a window of its own:
 # under Wine one named orvex, natively one typed as a popup menu.
-xdotool key F10 Down
+press_f10
+xdotool key Down
 if [ -n "$wine" ]; then
   await_window 30 '^orvex$' "the File menu"
   xdotool key p

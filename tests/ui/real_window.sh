@@ -66,7 +66,7 @@ expect_clipboard "3${group}000"
 # is waited for.
 xdotool key alt+f                                 # the "From" list, at every press
 xdotool key alt+f
-xdotool key F10                                   # the menus are one key away
+press_f10                                         # the menus are one key away
 xdotool key f                                     # the File menu
 wait_for 10 menu_open "$app" || fail "F10, F opened no menu"
 xdotool key x                                     # E&xit
