@@ -63,37 +63,46 @@ add_custom_target(orvex_windows_qt ALL
 orvex_target_files(libraries ${qt_libraries})
 orvex_target_files(platforms ${qt_platforms})
 install(FILES ${ORVEX_WINDOWS_RUNTIME} ${libraries} DESTINATION ${CMAKE_INSTALL_BINDIR})
+# MinGW's DLLs come with their debugging information (libstdc++ is 23 MB with it, 2 MB
+# without); where the installation is stripped (the packages' is), they lose it too.
+set(runtime_names "")
+foreach(dll IN LISTS ORVEX_WINDOWS_RUNTIME)
+  get_filename_component(name ${dll} NAME)
+  list(APPEND runtime_names ${name})
+endforeach()
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(dll ${runtime_names})
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${dll}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
 install(FILES ${platforms} DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
 install(FILES ${styles} DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME LICENSE.txt)
 
-# The installer: per machine, into Program Files\Orvex, with a Start-menu entry, and an
-# uninstaller beside the program that Windows lists among its Apps.
-set(CPACK_GENERATOR NSIS)
+# The installer and the portable zip (`cpack`, both): the installer from the project's own
+# script (cmake/windows/NSIS.template.in), per user by default and per machine on request;
+# the zip, the same files in one folder that runs from anywhere.
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/windows)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/windows/CPackProject.cmake)
 # Values reach the installer's script as written here (registry paths hold backslashes).
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME Orvex)
 set(CPACK_PACKAGE_VENDOR ${ORVEX_VENDOR})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop unit converter")
 set(CPACK_PACKAGE_FILE_NAME orvex-${PROJECT_VERSION}-win64)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Orvex)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Orvex)
-set(CPACK_PACKAGE_EXECUTABLES orvex Orvex)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_PACKAGE_NAME Orvex)
-set(CPACK_NSIS_DISPLAY_NAME Orvex)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/orvex.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/icons/orvex.ico)
-set(CPACK_NSIS_INSTALLED_ICON_NAME orvex.exe)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_STRIP_FILES ON)
-# A 64-bit installer, as the program is: it writes the registry's 64-bit view, where Windows
-# lists the Apps.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-# The uninstaller takes away the vendor's registry key too, once it holds nothing else.
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
-  DeleteRegKey SHCTX \"Software\\${ORVEX_VENDOR}\\Orvex\"
-  DeleteRegKey /ifempty SHCTX \"Software\\${ORVEX_VENDOR}\"")
+# The four numbers of the installer's version resource.
+set(CPACK_ORVEX_FILE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
+# Signed where scripts/windows-sign is given a certificate: the program and its module once
+# staged (both packages hold them signed), the installer and its uninstaller as makensis
+# writes them.
+set(CPACK_ORVEX_SIGN ${PROJECT_SOURCE_DIR}/scripts/windows-sign)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/windows/SignStaged.cmake)
 include(CPack)
