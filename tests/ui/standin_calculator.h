@@ -26,13 +26,15 @@ struct CalculatorWindow {
     }
 };
 
+// `then`: shell commands the stand-in runs after logging its start (how it ends, say).
 inline void addStandInCalculator(const QTemporaryDir& dir, const QString& name,
-                                 const QByteArray& interpreter = "/bin/sh")
+                                 const QByteArray& interpreter = "/bin/sh",
+                                 const QByteArray& then = {})
 {
     QFile script(dir.filePath(name));
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("#!" + interpreter + "\necho \"$$ $PPID\" >> \""
-                 + dir.filePath("starts.log").toUtf8() + "\"\n");
+                 + dir.filePath("starts.log").toUtf8() + "\"\n" + then + "\n");
     script.close();
     QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
 }

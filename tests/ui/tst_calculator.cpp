@@ -18,29 +18,43 @@ class TstCalculator : public QObject {
 
 private slots:
     void initTestCase() { path_ = qgetenv("PATH"); }
-    void cleanup() { qputenv("PATH", path_); }
+    void cleanup()
+    {
+        qputenv("PATH", path_);
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    }
 
+    // The running desktop's own calculator first: KDE's on KDE; elsewhere GNOME's.
     void firstCalculatorOnPathIsChosen_data()
     {
+        QTest::addColumn<QByteArray>("desktop");
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("all five: gnome-calculator")
-            << QStringList {"xcalc", "galculator", "qalculate-gtk", "kcalc", "gnome-calculator"}
-            << "gnome-calculator";
+        const QStringList all {"xcalc", "galculator", "qalculate-gtk", "kcalc", "gnome-calculator"};
+        QTest::newRow("all five: gnome-calculator") << QByteArray() << all << "gnome-calculator";
+        QTest::newRow("all five on GNOME") << QByteArray("GNOME") << all << "gnome-calculator";
+        QTest::newRow("all five on Ubuntu's GNOME")
+            << QByteArray("ubuntu:GNOME") << all << "gnome-calculator";
+        QTest::newRow("all five on KDE: kcalc") << QByteArray("KDE") << all << "kcalc";
+        QTest::newRow("all five on Xfce") << QByteArray("XFCE") << all << "gnome-calculator";
+        QTest::newRow("KDE without kcalc")
+            << QByteArray("KDE") << QStringList {"xcalc", "gnome-calculator"} << "gnome-calculator";
         QTest::newRow("kcalc before qalculate-gtk and xcalc")
-            << QStringList {"xcalc", "qalculate-gtk", "kcalc"} << "kcalc";
+            << QByteArray() << QStringList {"xcalc", "qalculate-gtk", "kcalc"} << "kcalc";
         QTest::newRow("galculator before xcalc")
-            << QStringList {"xcalc", "galculator"} << "galculator";
-        QTest::newRow("only xcalc") << QStringList {"xcalc"} << "xcalc";
+            << QByteArray() << QStringList {"xcalc", "galculator"} << "galculator";
+        QTest::newRow("only xcalc") << QByteArray() << QStringList {"xcalc"} << "xcalc";
     }
     void firstCalculatorOnPathIsChosen()
     {
+        QFETCH(QByteArray, desktop);
         QFETCH(QStringList, installed);
         QFETCH(QString, chosen);
         QTemporaryDir dir;
         for (const QString& name : installed)
             addStandInCalculator(dir, name);
         onlyOnPath(dir);
+        qputenv("XDG_CURRENT_DESKTOP", desktop);
         QCOMPARE(orvex::calculatorProgram(), dir.filePath(chosen));
     }
 
@@ -63,17 +77,27 @@ private slots:
         }
     }
 
+    void noCalculatorIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("desktop");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("anywhere") << QByteArray()
+                                  << "gnome-calculator, kcalc, qalculate-gtk, galculator or xcalc";
+        QTest::newRow("KDE's first on KDE")
+            << QByteArray("KDE") << "kcalc, gnome-calculator, qalculate-gtk, galculator or xcalc";
+    }
     void noCalculatorIsReported()
     {
+        QFETCH(QByteArray, desktop);
+        QFETCH(QString, names);
         qputenv("PATH", "");
+        qputenv("XDG_CURRENT_DESKTOP", desktop);
         CalculatorWindow window;
         ModalCatcher catcher;
         QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].title, "Dunmire Orvex");
-        QCOMPARE(catcher.boxes[0].text,
-                 "No calculator was found. Install one of gnome-calculator, kcalc, "
-                 "qalculate-gtk, galculator or xcalc.");
+        QCOMPARE(catcher.boxes[0].text, "No calculator was found. Install one of " + names + ".");
         QCOMPARE(catcher.boxes[0].icon, QMessageBox::Warning);
         QVERIFY(window.cmdRunCalc->isEnabled()); // the window goes on working
     }
@@ -105,6 +129,59 @@ private slots:
                  "The calculator " + dir.filePath("kcalc") + " could not be started: " + reason
                      + ".");
         QCOMPARE(standInStarts(dir).size(), 0);
+    }
+
+    // Started, but ended with an error at once (no display to open on, a broken
+    // installation): reported as a calculator that could not be started. Ending with 0 at
+    // once (handing over to a calculator already running) and failing later, once its window
+    // was open, are no failed start.
+    void calculatorEndingAtOnceIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("exit code 3") << QByteArray("exit 3") << "it ended at once with exit code 3";
+        QTest::newRow("a signal") << QByteArray("kill -SEGV $$")
+                                  << "it ended at once on signal 11 (Segmentation fault)";
+        QTest::newRow("exit code 0") << QByteArray("exit 0") << QString();
+        QTest::newRow("an error after 3 s") << QByteArray("/bin/sleep 3; exit 1") << QString();
+    }
+    void calculatorEndingAtOnceIsReported()
+    {
+        QFETCH(QByteArray, ending);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        addStandInCalculator(dir, "gnome-calculator", "/bin/sh", ending);
+        onlyOnPath(dir);
+        CalculatorWindow window;
+        ModalCatcher catcher;
+        QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
+        QCOMPARE(catcher.boxes.size(), 0); // not at the click: the start itself went well
+        if (reason.isEmpty()) {
+            QTest::qWait(3500); // past the moment a start is watched for, and past the stand-in
+            QCOMPARE(catcher.boxes.size(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, 5000);
+            QCOMPARE(catcher.boxes[0].text,
+                     "The calculator " + dir.filePath("gnome-calculator")
+                         + " could not be started: " + reason + ".");
+        }
+        QCOMPARE(standInStarts(dir).size(), 1);
+    }
+
+    // The window closed before the calculator ends: nobody is told, and nothing breaks.
+    void calculatorEndingAfterItsWindowClosedIsQuiet()
+    {
+        QTemporaryDir dir;
+        addStandInCalculator(dir, "gnome-calculator", "/bin/sh", "/bin/sleep 0.5; exit 3");
+        onlyOnPath(dir);
+        ModalCatcher catcher;
+        {
+            CalculatorWindow window;
+            QTest::mouseClick(window.cmdRunCalc, Qt::LeftButton);
+        }
+        QTest::qWait(2500);
+        QCOMPARE(catcher.boxes.size(), 0);
+        QCOMPARE(standInStarts(dir).size(), 1);
     }
 };
 

@@ -1,5 +1,8 @@
 #include "ui/accessories/calculator.h"
 
+#ifndef Q_OS_WIN
+#include "ui/accessories/detachedstart.h"
+#endif
 #include "ui/shared/messagetitle.h"
 
 #include <QDir>
@@ -43,23 +46,31 @@ QString calculatorProgram()
     return {};
 }
 #else
-// C:\WINDOWS\CALC.EXE exists only on Windows; elsewhere the desktop's own, named in this
-// order also in the message where none is found.
-const QStringList kDesktopCalculators {"gnome-calculator", "kcalc", "qalculate-gtk", "galculator",
-                                       "xcalc"};
+// C:\WINDOWS\CALC.EXE exists only on Windows; elsewhere a desktop calculator, the running
+// desktop's own first (KDE's on KDE), named in the same order in the message where none is
+// found.
+QStringList desktopCalculators()
+{
+    QStringList names {"gnome-calculator", "kcalc", "qalculate-gtk", "galculator", "xcalc"};
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (desktops.contains(QStringLiteral("KDE"), Qt::CaseInsensitive))
+        names.move(names.indexOf(QStringLiteral("kcalc")), 0);
+    return names;
+}
 
 QString noCalculatorMessage()
 {
+    const QStringList names = desktopCalculators();
     return QStringLiteral("No calculator was found. Install one of %1 or %2.")
-        .arg(kDesktopCalculators.mid(0, kDesktopCalculators.size() - 1).join(QStringLiteral(", ")),
-             kDesktopCalculators.last());
+        .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
 } // namespace
 
 QString calculatorProgram()
 {
-    for (const QString& name : kDesktopCalculators) {
+    for (const QString& name : desktopCalculators()) {
         const QString path = QStandardPaths::findExecutable(name);
         if (!path.isEmpty())
             return path;
@@ -70,8 +81,19 @@ QString calculatorProgram()
 
 namespace {
 
+QString notStartedMessage(const QString& program, const QString& reason)
+{
+    return QStringLiteral("The calculator %1 could not be started: %2.").arg(program, reason);
+}
+
+void warn(QWidget* parent, const QString& problem)
+{
+    QMessageBox::warning(parent, kMessageTitle, problem);
+}
+
+#ifdef Q_OS_WIN
 // Starts the calculator. Empty on success, else a message for the user.
-QString startCalculator()
+QString startCalculator(QWidget*)
 {
     const QString program = calculatorProgram();
     if (program.isEmpty())
@@ -81,19 +103,34 @@ QString startCalculator()
     if (process.startDetached())
         return {};
     // The system's reason alone: Qt puts the failed call before it, in words that change
-    // between its versions ("execv: ..." in 6.4, "Child process set up failed: execve: ..."
-    // in 6.8).
-    const QString reason = process.errorString().section(QStringLiteral(": "), -1);
-    return QStringLiteral("The calculator %1 could not be started: %2.").arg(program, reason);
+    // between its versions.
+    return notStartedMessage(program, process.errorString().section(QStringLiteral(": "), -1));
 }
+#else
+// A calculator that cannot open its window (no display, a broken installation) ends within
+// this; one that has opened it runs on.
+constexpr std::chrono::seconds kStartMoment {2};
+
+QString startCalculator(QWidget* parent)
+{
+    const QString program = calculatorProgram();
+    if (program.isEmpty())
+        return noCalculatorMessage();
+    const QString reason =
+        startDetachedWatched(program, kStartMoment, parent, [parent, program](const QString& why) {
+            warn(parent, notStartedMessage(program, why));
+        });
+    return reason.isEmpty() ? QString() : notStartedMessage(program, reason);
+}
+#endif
 
 } // namespace
 
 void launchCalculator(QWidget* parent)
 {
-    const QString problem = startCalculator();
+    const QString problem = startCalculator(parent);
     if (!problem.isEmpty())
-        QMessageBox::warning(parent, kMessageTitle, problem);
+        warn(parent, problem);
 }
 
 } // namespace orvex
