@@ -8,9 +8,14 @@
 #
 # As root (whom no file mode stops) the folder is mounted read-only in a mount namespace of
 # this script's own, with Wine's server inside it: Wine's server opens files for programs.
+# In a chroot whose root is no mount point (CI's roots) "/" cannot be made private; there
+# the mounts keep the propagation they have (private in CI's own namespace), and the
+# unmount at the end undoes the bind wherever it went.
 set -euo pipefail
 if [ "$(id -u)" = 0 ] && [ -z "${ORVEX_PORTABLE_NAMESPACE:-}" ]; then
-  exec unshare -m --propagation private env ORVEX_PORTABLE_NAMESPACE=1 bash "$0" "$@"
+  propagation=private
+  unshare -m --propagation private true 2> /dev/null || propagation=unchanged
+  exec unshare -m --propagation "$propagation" env ORVEX_PORTABLE_NAMESPACE=1 bash "$0" "$@"
 fi
 # shellcheck source=tests/lib/window.sh
 source "$(dirname "$0")/../lib/window.sh"
