@@ -26,41 +26,18 @@ try:
     import gi
 
     gi.require_version("Atspi", "2.0")
-    from gi.repository import Gio, GLib
+    from gi.repository import GLib
     import pyatspi
+    from a11y_bus import turn_accessibility_on
 except (ImportError, ValueError) as error:
     skip(f"no AT-SPI client library: {error}")
 
 
 def turn_screen_reader_on():
     """What a screen reader does when it starts: the session's accessibility bus comes up,
-    and toolkits are told that a screen reader listens."""
+    and toolkits are told that assistive technology listens."""
     try:
-        bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-        bus.call_sync(
-            "org.a11y.Bus",
-            "/org/a11y/bus",
-            "org.a11y.Bus",
-            "GetAddress",
-            None,
-            GLib.VariantType("(s)"),
-            Gio.DBusCallFlags.NONE,
-            10000,
-            None,
-        )
-        bus.call_sync(
-            "org.a11y.Bus",
-            "/org/a11y/bus",
-            "org.freedesktop.DBus.Properties",
-            "Set",
-            GLib.Variant(
-                "(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))
-            ),
-            None,
-            Gio.DBusCallFlags.NONE,
-            10000,
-            None,
-        )
+        turn_accessibility_on()
     except GLib.Error as error:
         skip(f"the accessibility bus did not start: {error.message}")
 

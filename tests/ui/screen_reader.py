@@ -16,6 +16,7 @@ import subprocess
 import sys
 import time
 
+from a11y_bus import turn_accessibility_on
 from screen_reader_steps import LIST, STEPS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -78,35 +79,6 @@ class Speech:
 
 def run(*command):
     subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
-
-
-def turn_accessibility_on():
-    """The accessibility bus, started on demand, marked enabled, with a screen reader."""
-    from gi.repository import Gio, GLib
-
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-
-    def call(interface, method, args, reply):
-        bus.call_sync(
-            "org.a11y.Bus",
-            "/org/a11y/bus",
-            interface,
-            method,
-            args,
-            reply,
-            Gio.DBusCallFlags.NONE,
-            10000,
-            None,
-        )
-
-    call("org.a11y.Bus", "GetAddress", None, GLib.VariantType("(s)"))
-    for flag in ("IsEnabled", "ScreenReaderEnabled"):
-        call(
-            "org.freedesktop.DBus.Properties",
-            "Set",
-            GLib.Variant("(ssv)", ("org.a11y.Status", flag, GLib.Variant("b", True))),
-            None,
-        )
 
 
 def configure_speech(home, work):
