@@ -7,6 +7,7 @@ Run by screen_reader.sh inside a private session bus, under Xvfb with openbox.
 Usage: screen_reader.py ORVEX WORKDIR
 """
 
+import importlib.util
 import json
 import os
 import re
@@ -158,6 +159,17 @@ class Session:
                 self.failures.append(f"{name}: /{pattern}/ heard in {heard!r}")
 
 
+def orca_command():
+    """Orca as it logs its speech: by itself where it loads orca-customizations.py (its
+    releases with the module orca.speech, up to 48), else through orca_speech_log.py."""
+    try:
+        if importlib.util.find_spec("orca.speech") is not None:
+            return ["orca"]
+    except ModuleNotFoundError:  # no Orca at all: its start fails, and says so
+        return ["orca"]
+    return [sys.executable, "-B", os.path.join(HERE, "orca_speech_log.py")]
+
+
 def main(program, work):
     home = os.environ["HOME"]
     configure_speech(home, work)
@@ -166,7 +178,7 @@ def main(program, work):
     env = dict(os.environ, ORCA_SPEECH_LOG=log, LC_ALL="C.UTF-8", LANGUAGE="")
     turn_accessibility_on()
     orca = subprocess.Popen(
-        ["orca"],
+        orca_command(),
         env=env,
         stdout=open(os.path.join(work, "orca.log"), "w"),
         stderr=subprocess.STDOUT,
