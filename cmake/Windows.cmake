@@ -29,7 +29,12 @@ endif()
 # and the style of today's Windows. PrintSupport serves the printing module.
 set(qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
 set(qt_platforms Qt6::QWindowsIntegrationPlugin)
-set(qt_styles Qt6::QWindowsVistaStylePlugin)
+# Qt 6.7 and later hold the style of today's Windows in one plugin with Windows 11's.
+if(TARGET Qt6::QModernWindowsStylePlugin)
+  set(qt_styles Qt6::QModernWindowsStylePlugin)
+else()
+  set(qt_styles Qt6::QWindowsVistaStylePlugin)
+endif()
 # The tests also run offscreen, and link Qt Test; neither is installed.
 set(qt_test_libraries "")
 set(qt_test_platforms "")
