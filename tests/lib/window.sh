@@ -26,6 +26,14 @@ gone() { ! visible "$1"; }
 await_window() {
   wait_for "$1" visible "$2" || fail "waited $1 s for $3 to show"
 }
+# await_main_window WHAT: the program's main window awaited (its id in $main, and in $wid)
+# and given the keyboard, through the window manager where there is one; else fails naming
+# WHAT.
+await_main_window() {
+  await_window 60 "$main_caption" "$1"
+  main=$wid
+  xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
+}
 # await_gone SECONDS CAPTION WHAT: until no window with CAPTION is mapped, else fails.
 await_gone() {
   wait_for "$1" gone "$2" || fail "waited $1 s for $3 to close"

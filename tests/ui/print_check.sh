@@ -42,9 +42,7 @@ else
   "${german[@]}" "$program" &
 fi
 app=$!
-await_window 60 "$main_caption" "the main window"
-main=$wid
-xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
+await_main_window "the main window"
 open_about
 close_about
 convert_to_clipboard 1.500

@@ -92,20 +92,12 @@ uninstalled() {
   wait_for 30 absent "${menu[$scope]}" || fail "per $scope: waited 30 s for the uninstaller to remove ${menu[$scope]}"
   wait_for 30 no_key "${key[$scope]}" || fail "per $scope: waited 30 s for the uninstaller to remove ${key[$scope]}"
 }
-# signed FILE: its Authenticode signature verifies against CERTIFICATE (where one is given).
-signed() {
-  [ -n "$certificate" ] || return 0
-  osslsigncode verify -CAfile "$certificate" -in "$1" > "$work/verify.log" 2>&1 \
-    || fail "the signature of $(basename "$1") does not verify: $(cat "$work/verify.log")"
-}
-
-# start_orvex FOLDER: its orvex.exe started, its window awaited (its id in $main, the
-# process in $app).
+# start_orvex FOLDER: its orvex.exe started, its window awaited and given the keyboard (its
+# id in $main, the process in $app).
 start_orvex() {
   (cd "$1" && exec wine orvex.exe) &
   app=$!
-  await_window 60 "$main_caption" "the window of $1/orvex.exe"
-  main=$wid
+  await_main_window "the window of $1/orvex.exe"
 }
 
 setup "$old_installer" /S
@@ -123,13 +115,14 @@ installed user "$version"
 not_installed machine
 absent "${folder[user]}/retired-$old_version.txt" || fail "the upgrade left the file only $old_version had"
 echo "== $version over the running $old_version: it was closed ('$(tr -d '\r' < "$work/setup.err")'); one Apps entry, of $version; the retired file is gone"
-for file in "$installer" "${folder[user]}/orvex.exe" "${folder[user]}/printing.dll" "${folder[user]}/Uninstall.exe"; do
-  signed "$file"
-done
-[ -z "$certificate" ] || echo "== signatures verify: the installer, orvex.exe, printing.dll, Uninstall.exe"
+if [ -n "$certificate" ]; then
+  for file in "$installer" "${folder[user]}/orvex.exe" "${folder[user]}/printing.dll" "${folder[user]}/Uninstall.exe"; do
+    signature_verifies "$file" "$certificate"
+  done
+  echo "== signatures verify: the installer, orvex.exe, printing.dll, Uninstall.exe"
+fi
 
 start_orvex "${folder[user]}"
-xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
 # The About box first (it shows that keys arrive). It is owned by the main window, so
 # Windows gives it no task-bar button; Wine tells X's window manager so.
 open_about

@@ -40,8 +40,7 @@ unzip -q "$zip" -d "$work"
 [ -f "$folder/orvex.exe" ] || fail "$(basename "$zip") holds no $(basename "$folder")/orvex.exe"
 if [ -n "$certificate" ]; then
   for file in orvex.exe printing.dll; do
-    osslsigncode verify -CAfile "$certificate" -in "$folder/$file" > "$work/verify.log" 2>&1 \
-      || fail "the signature of $file in the zip does not verify: $(cat "$work/verify.log")"
+    signature_verifies "$folder/$file" "$certificate"
   done
   echo "== the zip's orvex.exe and printing.dll are signed; the signatures verify"
 fi
@@ -62,8 +61,7 @@ wineboot --init > /dev/null 2>&1
 touch "$work/started"
 (cd "$folder" && exec wine orvex.exe) &
 app=$!
-await_window 60 "$main_caption" "the portable program's window"
-xdotool windowactivate --sync "$wid" 2> /dev/null || xdotool windowfocus --sync "$wid"
+await_main_window "the portable program's window"
 open_about
 close_about
 convert_to_clipboard 1,500
