@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
     // Asked of Qt for this program alone: the programs it starts (the calculator) make
     // their own choice.
     const QByteArray platform = orvex::platformForGnomeTitleBar(
-        QProcessEnvironment::systemEnvironment(), orvex::qtHasGnomeDecorations());
+        QProcessEnvironment::systemEnvironment(), orvex::qtHasGnomeDecorations);
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);

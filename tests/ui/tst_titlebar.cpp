@@ -52,7 +52,8 @@ private slots:
         QProcessEnvironment environment;
         for (const QString& variable : variables)
             environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
-        QCOMPARE(orvex::platformForGnomeTitleBar(environment, gnomeDecorations), platform);
+        QCOMPARE(orvex::platformForGnomeTitleBar(environment, [=] { return gnomeDecorations; }),
+                 platform);
     }
 };
 

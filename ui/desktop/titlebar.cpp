@@ -8,9 +8,9 @@
 namespace orvex {
 
 QByteArray platformForGnomeTitleBar(const QProcessEnvironment& environment,
-                                    bool qtHasGnomeDecorations)
+                                    const std::function<bool()>& qtHasGnomeDecorations)
 {
-    if (qtHasGnomeDecorations || environment.contains(QStringLiteral("QT_QPA_PLATFORM"))
+    if (environment.contains(QStringLiteral("QT_QPA_PLATFORM"))
         || environment.contains(QStringLiteral("QT_WAYLAND_DECORATION"))
         || environment.contains(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION")))
         return {};
@@ -18,7 +18,8 @@ QByteArray platformForGnomeTitleBar(const QProcessEnvironment& environment,
                                      .split(QLatin1Char(':'), Qt::SkipEmptyParts);
     const bool gnomeOnWayland = desktops.contains(QStringLiteral("GNOME"))
         && environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QStringLiteral("wayland");
-    if (!gnomeOnWayland || environment.value(QStringLiteral("DISPLAY")).isEmpty())
+    if (!gnomeOnWayland || environment.value(QStringLiteral("DISPLAY")).isEmpty()
+        || qtHasGnomeDecorations())
         return {};
     // Where XWayland cannot be reached after all, the window still opens, natively.
     return QByteArrayLiteral("xcb;wayland");

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 class QProcessEnvironment;
 
 namespace orvex {
@@ -13,9 +15,10 @@ namespace orvex {
 // The platform to ask Qt for, given the environment the program was started in: "xcb" (with
 // Wayland as the fallback) on GNOME under Wayland where XWayland is there and Qt lacks
 // GNOME-style decorations; empty everywhere else, leaving Qt's own choice. A platform, or a
-// decoration, that the user chose is always kept.
+// decoration, that the user chose is always kept. `qtHasGnomeDecorations` is asked only
+// there, last: it looks into Qt's plugin folder, which no other start needs.
 QByteArray platformForGnomeTitleBar(const QProcessEnvironment& environment,
-                                    bool qtHasGnomeDecorations);
+                                    const std::function<bool()>& qtHasGnomeDecorations);
 
 // Whether this Qt has GNOME-style window decorations for Wayland (Qt 6.8 and later, with
 // the Adwaita decoration plugin, which it chooses on GNOME by itself).
