@@ -26,11 +26,19 @@ struct Report {
     int value;
 };
 
-// Everything below runs in a child of a process with threads: only calls safe after fork.
+// These run in the children too, forked from a process with threads: only calls safe after
+// fork.
 void send(int fd, char kind, int value)
 {
     const Report report {kind, value};
     while (write(fd, &report, sizeof report) < 0 && errno == EINTR) { }
+}
+
+bool readReport(int fd, Report* report)
+{
+    ssize_t got;
+    while ((got = read(fd, report, sizeof *report)) < 0 && errno == EINTR) { }
+    return got == sizeof *report;
 }
 
 void defaultSignals()
@@ -61,8 +69,7 @@ void defaultSignals()
         close(exec[0]);
         close(report);
         execv(argv[0], argv);
-        const int error = errno;
-        while (write(exec[1], &error, sizeof error) < 0 && errno == EINTR) { }
+        send(exec[1], 'E', errno);
         _exit(127);
     }
     close(exec[1]);
@@ -70,13 +77,11 @@ void defaultSignals()
         send(report, 'E', errno);
         _exit(0);
     }
-    // The exec pipe closes unread when the exec succeeds.
-    int error = 0;
-    ssize_t got;
-    while ((got = read(exec[0], &error, sizeof error)) < 0 && errno == EINTR) { }
-    if (got == sizeof error) {
+    // The exec pipe closes unread when the exec succeeds; else it says why not, passed on.
+    Report failed {};
+    if (readReport(exec[0], &failed)) {
         waitpid(program, nullptr, 0);
-        send(report, 'E', error);
+        send(report, failed.kind, failed.value);
         _exit(0);
     }
     send(report, 'S', 0);
@@ -92,13 +97,6 @@ void defaultSignals()
         nanosleep(&step, nullptr);
     }
     _exit(0); // the program lives on, its parent now the system's
-}
-
-bool readReport(int fd, Report* report)
-{
-    ssize_t got;
-    while ((got = read(fd, report, sizeof *report)) < 0 && errno == EINTR) { }
-    return got == sizeof *report;
 }
 
 QString endReason(int status)
