@@ -16,6 +16,7 @@ packages=(
   weston qt6-wayland
   at-spi2-core python3 python3-gi python3-pyatspi gir1.2-atspi-2.0
   orca speech-dispatcher
+  xdg-desktop-portal-gtk dconf-gsettings-backend libglib2.0-bin
   cups-daemon cups-client cups-bsd poppler-utils libcups2-dev
   desktop-file-utils appstream dpkg-dev file lintian devscripts
   clang-format shellcheck black flake8

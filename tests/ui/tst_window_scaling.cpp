@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "ui/accessories/aboutbox.h"
+#include "ui/desktop/colourscheme.h"
 #include "ui/shared/contrast.h"
 #include "ui/utf8.h"
 
@@ -42,8 +43,8 @@ QPalette darkPalette()
 
 enum class Theme { Light, Dark, DarkWhileOpen };
 
-// The dark palette from the start, or switched on once the window is open (a desktop
-// changing themes), or none.
+// A dark desktop theme's palette from the start; or GNOME's dark preference switched on once
+// the window is open, with the palette the program then takes; or none.
 struct Themed {
     explicit Themed(Theme theme) : theme(theme)
     {
@@ -53,7 +54,7 @@ struct Themed {
     void windowOpen() const
     {
         if (theme == Theme::DarkWhileOpen)
-            QApplication::setPalette(darkPalette());
+            QApplication::setPalette(orvex::darkPalette());
     }
     Theme theme;
 };
@@ -283,7 +284,7 @@ void TstWindowScaling::resultBoxInButtonFace_data()
     QTest::addColumn<Theme>("theme");
     QTest::newRow("light palette") << Theme::Light;
     QTest::newRow("dark palette") << Theme::Dark;
-    QTest::newRow("dark palette set while the window is open") << Theme::DarkWhileOpen;
+    QTest::newRow("GNOME's dark preference while the window is open") << Theme::DarkWhileOpen;
 }
 
 void TstWindowScaling::resultBoxInButtonFace()
