@@ -77,40 +77,38 @@ QColor resultBoxColour(orvex::MainWindow& window)
 class TstColourFollower : public QObject {
     Q_OBJECT
 
-private slots:
-    void followsGnomePreference()
+    // The portal, its GTK back-end and dconf, which the session bus starts when asked, and
+    // gsettings: skipped where one is missing.
+    static bool gnomeSessionParts()
     {
         const QStringList activatable =
             QDBusConnection::sessionBus().interface()->activatableServiceNames();
         for (const char* service : {"org.freedesktop.portal.Desktop",
                                     "org.freedesktop.impl.portal.desktop.gtk", "ca.desrt.dconf"}) {
-            if (!activatable.contains(QLatin1String(service)))
-                QSKIP(
-                    qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(service))));
+            if (!activatable.contains(QLatin1String(service))) {
+                QTest::qSkip(
+                    qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(service))),
+                    __FILE__, __LINE__);
+                return false;
+            }
         }
-        if (QStandardPaths::findExecutable(QStringLiteral("gsettings")).isEmpty())
-            QSKIP("gsettings is not installed");
+        if (QStandardPaths::findExecutable(QStringLiteral("gsettings")).isEmpty()) {
+            QTest::qSkip("gsettings is not installed", __FILE__, __LINE__);
+            return false;
+        }
+        return true;
+    }
+
+    // With the window open and dark: each change of GNOME's preference while it runs. No
+    // preference and light give Qt's own colours; the result box keeps the button face.
+    static void followsChanges()
+    {
         const QPalette dark = orvex::darkPalette();
         const QColor light = QApplication::style()->standardPalette().color(QPalette::Window);
-        QVERIFY(setGnomePreference("prefer-dark"));
-        // The portal runs before the program, as in a desktop session.
-        QDBusMessage read = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.portal.Desktop"),
-            QStringLiteral("/org/freedesktop/portal/desktop"),
-            QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
-        read << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
-        const QDBusMessage answer = QDBusConnection::sessionBus().call(read, QDBus::Block, 60000);
-        QVERIFY2(answer.type() == QDBusMessage::ReplyMessage, qPrintable(answer.errorMessage()));
-
-        // At start, before the window is shown: no light window first.
-        orvex::ColourFollower follower(orvex::ColourSource::Preference, nullptr);
-        QCOMPARE(windowColour(), dark.color(QPalette::Window));
         orvex::MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(resultBoxColour(window), dark.color(QPalette::Button));
-
-        // Then each change while it runs: no preference and light are Qt's own colours.
         QVERIFY(setGnomePreference("default"));
         QTRY_COMPARE_WITH_TIMEOUT(windowColour(), light, 10000);
         QCOMPARE(resultBoxColour(window), QApplication::palette().color(QPalette::Button));
@@ -121,6 +119,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(windowColour(), light, 10000);
     }
 
+private slots:
+    // The portal runs before the program, as in a desktop session: the window opens dark.
+    void followsGnomePreference()
+    {
+        if (!gnomeSessionParts())
+            return;
+        QVERIFY(setGnomePreference("prefer-dark"));
+        QDBusMessage read = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.portal.Desktop"),
+            QStringLiteral("/org/freedesktop/portal/desktop"),
+            QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+        read << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
+        const QDBusMessage answer = QDBusConnection::sessionBus().call(read, QDBus::Block, 60000);
+        QVERIFY2(answer.type() == QDBusMessage::ReplyMessage, qPrintable(answer.errorMessage()));
+
+        // At start, before the window is shown: no light window first.
+        orvex::ColourFollower follower(orvex::ColourSource::Preference, nullptr);
+        QCOMPARE(windowColour(), orvex::darkPalette().color(QPalette::Window));
+        followsChanges();
+    }
+
+    // No portal runs yet: the program's question starts it, the window turns dark once it
+    // answers, and changes come from the portal so started.
+    void followsGnomePreferenceOnceThePortalStarts()
+    {
+        if (!gnomeSessionParts())
+            return;
+        QVERIFY(setGnomePreference("prefer-dark"));
+        orvex::ColourFollower follower(orvex::ColourSource::Preference, nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(windowColour(), orvex::darkPalette().color(QPalette::Window),
+                                  60000);
+        followsChanges();
+    }
     void followsKdeScheme()
     {
         // Qt read the dark scheme at start; a change is read again once KDE announces it.

@@ -50,6 +50,9 @@ ColourFollower::ColourFollower(ColourSource source, QObject* parent)
     if (source == ColourSource::Qt || !sessionBusExpected()
         || !QDBusConnection::sessionBus().isConnected())
         return;
+    // QtDBus finds the slot of a signal by its parameters' type names: QDBusVariant's must be
+    // known before the first connection, or connecting fails.
+    qRegisterMetaType<QDBusVariant>();
     if (source == ColourSource::Preference)
         followPreference();
     else
@@ -59,8 +62,10 @@ ColourFollower::ColourFollower(ColourSource source, QObject* parent)
 void ColourFollower::followPreference()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    // Listening first, so that no change between the two is lost.
-    bus.connect(kPortalService, kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
+    // Listening first, so that no change between the two is lost. From any sender: a
+    // listener bound to the portal's name hears nothing once the question below has
+    // started the portal (QtDBus resolves the name's owner only once).
+    bus.connect(QString(), kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
                 SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
     QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettings,
                                                        QStringLiteral("Read"));
@@ -95,7 +100,7 @@ void ColourFollower::followKdeScheme()
                 SLOT(kdeSettingsChanged(int)));
     bus.connect(QString(), QStringLiteral("/kdeglobals"), QStringLiteral("org.kde.kconfig.notify"),
                 QStringLiteral("ConfigChanged"), this, SLOT(kdeConfigChanged(QDBusMessage)));
-    bus.connect(kPortalService, kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
+    bus.connect(QString(), kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
                 SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
 }
 
