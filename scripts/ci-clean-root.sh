@@ -41,7 +41,9 @@ declare -A stages=([bookworm]="style fuzz" [trixie]="style sanitizers")
 declare -A debian_options=([bookworm]="" [trixie]="--reproducible")
 # What the installed-package check runs, copied into a package's root in the tree's layout
 # (the scripts find each other, and scripts/lib/, by their places in it).
-check_files=(scripts/lib/common.sh scripts/ci-arm64.sh tests/packaging/installed-package-check.sh)
+check_files=(scripts/lib/common.sh scripts/ci-arm64.sh tests/packaging/installed-package-check.sh
+  tests/desktops/real_desktops.sh tests/desktops/gnome_session.sh tests/desktops/mutter_input.py
+  tests/desktops/shell_window.py tests/desktops/brightness.py)
 
 # timed NAME COMMAND...: runs it and says how long it took (a failure ends the run).
 timed() {
@@ -198,6 +200,18 @@ arm64_flow() {
     || fail "the installed arm64 package failed its checks"
 }
 
+# desktops_flow: the Debian 12 package installed into a fresh root with GNOME Shell, and its
+# window checked on the shell running headless, as GNOME's own session runs on Wayland
+# (tests/desktops/real_desktops.sh).
+desktops_flow() {
+  local root=$work/desktops deb
+  step "desktops: the package on GNOME Shell, headless"
+  deb=$(the_package "$work/debs/bookworm"/orvex_*.deb)
+  package_root "$root" bookworm "$work/build-bookworm/root/orvex" "$deb"
+  in_root "$root" bash /root/check/tests/desktops/real_desktops.sh "/root/check/${deb##*/}" \
+    /root/desktops || fail "the window failed its checks on GNOME Shell"
+}
+
 # windows_flow: Orvex cross-built for Windows in a fresh Debian 12 root, its tests run under
 # Wine, and its installer installed, started and uninstalled under Wine (scripts/windows
 # test). Qt for Windows, which takes most of an hour to build beside the other lanes, is kept
@@ -227,6 +241,7 @@ testing_flow() {
 # The lanes: one function each, named lane_NAME, launched in in_namespace.
 lane_bookworm() {
   release_flow bookworm
+  timed desktops desktops_flow
   # arm64 after Debian 12, whose stages are the shorter ones.
   timed arm64 arm64_flow
 }

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# gnome_session.sh PROGRAM OUT: GNOME Shell headless on Wayland, as GNOME's default session
+# runs, with PROGRAM started there as a user starts it; run in a session bus of its own
+# (real_desktops.sh). Checks that the window has the keyboard at start, converts by access
+# keys and Enter, puts the result on the clipboard with Ctrl+C, is drawn by the shell (an X11
+# client) where Qt has no GNOME-style decorations, turns dark with GNOME's dark preference
+# and back, and starts GNOME Calculator. Screenshots go to OUT.
+set -euo pipefail
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+# shellcheck source=scripts/lib/common.sh
+source "$here/../../scripts/lib/common.sh"
+program=$1 out=$2
+export LP_NUM_THREADS=1 WAYLAND_DISPLAY=orvex-gnome
+cd /tmp
+
+gsettings set org.gnome.desktop.interface color-scheme default
+# A key held down by a slow machine between press and release must not repeat.
+gsettings set org.gnome.desktop.peripherals.keyboard repeat false
+gnome-shell --headless --wayland --virtual-monitor 1280x800 --wayland-display "$WAYLAND_DISPLAY" \
+  > shell.log 2>&1 &
+shell=$!
+has_owner() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2> /dev/null | grep -q 'boolean true'
+}
+# The virtual keyboard comes from mutter's remote desktop, once the shell offers it.
+wait_for 120 has_owner org.gnome.Mutter.RemoteDesktop \
+  || { cat shell.log >&2; fail "GNOME Shell did not start"; }
+mkfifo input
+python3 "$here/mutter_input.py" input input.log > mutter_input.log 2>&1 &
+lines=0
+# press ACTIONS...: one line of the input tool's actions, done before it returns.
+press() {
+  echo "$*" > input
+  lines=$((lines + 1))
+  done_line() { grep -qx "done $lines" input.log 2> /dev/null; }
+  wait_for 30 done_line || { cat mutter_input.log >&2; fail "the input tool did not press: $*"; }
+}
+press k:esc # the shell starts in its overview
+# X11 clients reach mutter's Xwayland with the key on its command line.
+xwayland_up() { pgrep -x Xwayland > /dev/null; }
+wait_for 30 xwayland_up || fail "GNOME Shell started no Xwayland"
+export DISPLAY=:0
+XAUTHORITY=$(pgrep -ax Xwayland | sed -nE 's/.* -auth ([^ ]+).*/\1/p')
+export XAUTHORITY
+# The displays, for the programs the bus starts, as GNOME's session manager hands them on:
+# the desktop portal's GTK back-end opens one.
+dbus-update-activation-environment DISPLAY XAUTHORITY WAYLAND_DISPLAY
+
+"$program" > program.log 2>&1 &
+program_pid=$!
+window() { python3 "$here/shell_window.py" orvex; }
+window_shown() { window | grep -q .; }
+wait_for 30 window_shown || { cat program.log >&2; fail "no window of the program in the shell"; }
+has_focus() { window | grep -q 'has-focus=True'; }
+wait_for 10 has_focus || fail "the window has not the keyboard at start: $(window)"
+echo "== the window has the keyboard at start: $(window)"
+
+# Qt 6.8 and later draw GNOME-style decorations themselves on Wayland; an older Qt runs
+# through XWayland, where mutter draws them.
+plugins=$(dpkg -L qt6-wayland 2> /dev/null | grep -c 'wayland-decoration-client/libadwaita.so' || true)
+expected=$([ "$plugins" -gt 0 ] && echo 0 || echo 1)
+window | grep -q "client-type=$expected" \
+  || fail "expected client type $expected (0 Wayland, 1 X11): $(window)"
+echo "== title bar: client type $expected ($([ "$expected" = 1 ] && echo "X11, drawn by mutter" || echo "Wayland, Qt's GNOME-style decorations"))"
+
+press k:alt+c t:l k:alt+f t:k k:alt+t t:m k:alt+v t:1.5 k:return k:ctrl+c
+clipboard() { wl-paste -n 2> /dev/null; }
+copied() { [ "$(clipboard)" = "1,500" ]; }
+wait_for 10 copied || fail "the clipboard reads '$(clipboard)', not 1,500"
+echo "== 1.5 Kilometers to Meters by access keys and Enter; Ctrl+C: the clipboard reads 1,500"
+
+# brightness NAME: the mean brightness of the window's middle, on a screenshot kept in OUT.
+brightness() {
+  gnome-screenshot -f "$out/gnome-$1.png" 2> /dev/null
+  python3 "$here/brightness.py" "$out/gnome-$1.png"
+}
+light=$(brightness light)
+gsettings set org.gnome.desktop.interface color-scheme prefer-dark
+sleep 2
+dark=$(brightness dark)
+gsettings set org.gnome.desktop.interface color-scheme default
+# A key held down by a slow machine between press and release must not repeat.
+gsettings set org.gnome.desktop.peripherals.keyboard repeat false
+sleep 2
+again=$(brightness light-again)
+echo "== brightness of the window's middle: $light, with GNOME's dark preference $dark, without it again $again"
+if [ "$light" -le 150 ] || [ "$dark" -ge 90 ] || [ "$again" -le 150 ]; then
+  fail "the window did not follow GNOME's dark preference and back"
+fi
+
+# The calculator button: after Erase in the keyboard's order (Alt+E, which the Edit menu
+# shares, takes the keyboard to Erase).
+press k:alt+e k:tab k:space
+# Its process name is cut to 15 characters: the command line names it whole.
+calculator() { pgrep -f '^(/usr/bin/)?gnome-calculator( |$)' > /dev/null; }
+wait_for 20 calculator || {
+  gnome-screenshot -f "$out/gnome-no-calculator.png" 2> /dev/null
+  fail "the calculator button started no GNOME Calculator (the screen: gnome-no-calculator.png)"
+}
+echo "== the calculator button started GNOME Calculator"
+kill "$program_pid" "$shell" 2> /dev/null || true
