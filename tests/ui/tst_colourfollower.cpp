@@ -171,20 +171,18 @@ private slots:
                         QStringLiteral("org.kde.KGlobalSettings.notifyChange"),
                         QStringLiteral("int32:0"), QStringLiteral("int32:0")});
         };
-        QFile file(kdeglobals());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(kdeScheme(kKdeLightWindow, kKdeLightButton));
-        file.close();
-        QVERIFY(announce());
-        QTRY_COMPARE_WITH_TIMEOUT(windowColour(), kKdeLightWindow, 10000);
-        QCOMPARE(resultBoxColour(window), kKdeLightButton);
-
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(kdeScheme(kKdeDarkWindow, kKdeDarkButton));
-        file.close();
-        QVERIFY(announce());
-        QTRY_COMPARE_WITH_TIMEOUT(windowColour(), kKdeDarkWindow, 10000);
-        QCOMPARE(resultBoxColour(window), kKdeDarkButton);
+        // A new scheme written to kdeglobals, then announced: the window takes it.
+        const auto switchTo = [&](const QColor& face, const QColor& button) {
+            QFile file(kdeglobals());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(kdeScheme(face, button));
+            file.close();
+            QVERIFY(announce());
+            QTRY_COMPARE_WITH_TIMEOUT(windowColour(), face, 10000);
+            QCOMPARE(resultBoxColour(window), button);
+        };
+        switchTo(kKdeLightWindow, kKdeLightButton);
+        switchTo(kKdeDarkWindow, kKdeDarkButton);
     }
 };
 
