@@ -75,19 +75,20 @@ brightness() {
   gnome-screenshot -f "$out/gnome-$1.png" 2> /dev/null
   python3 "$here/brightness.py" "$out/gnome-$1.png"
 }
-light=$(brightness light)
+# turns NAME dark|light: the window's middle, on a screenshot, is dark (below 90) or light
+# (above 150); its brightness is left in $seen.
+turns() {
+  seen=$(brightness "$1")
+  if [ "$2" = dark ]; then [ "$seen" -lt 90 ]; else [ "$seen" -gt 150 ]; fi
+}
+turns light light || fail "the window's middle is not light at start: brightness $seen"
+light=$seen
 gsettings set org.gnome.desktop.interface color-scheme prefer-dark
-sleep 2
-dark=$(brightness dark)
+wait_for 30 turns dark dark || fail "the window did not turn dark with GNOME's dark preference: brightness $seen"
+dark=$seen
 gsettings set org.gnome.desktop.interface color-scheme default
-# A key held down by a slow machine between press and release must not repeat.
-gsettings set org.gnome.desktop.peripherals.keyboard repeat false
-sleep 2
-again=$(brightness light-again)
-echo "== brightness of the window's middle: $light, with GNOME's dark preference $dark, without it again $again"
-if [ "$light" -le 150 ] || [ "$dark" -ge 90 ] || [ "$again" -le 150 ]; then
-  fail "the window did not follow GNOME's dark preference and back"
-fi
+wait_for 30 turns light-again light || fail "the window did not turn light again: brightness $seen"
+echo "== brightness of the window's middle: $light, with GNOME's dark preference $dark, without it again $seen"
 
 # The calculator button: after Erase in the keyboard's order (Alt+E, which the Edit menu
 # shares, takes the keyboard to Erase).
