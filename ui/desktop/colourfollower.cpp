@@ -62,9 +62,8 @@ ColourFollower::ColourFollower(ColourSource source, QObject* parent)
 void ColourFollower::followPreference()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    // Listening first, so that no change between the two is lost. From any sender: a
-    // listener bound to the portal's name hears nothing once the question below has
-    // started the portal (QtDBus resolves the name's owner only once).
+    // Listening first, so that no change between the two is lost; from any sender, as Qt's
+    // own theme listens, since the portal may only start on the question below.
     bus.connect(QString(), kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
                 SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
     QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettings,
