@@ -1,8 +1,8 @@
 #include "ui/desktop/colourscheme.h"
 
-#include <QDir>
+#include "ui/desktop/session.h"
+
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStandardPaths>
@@ -19,8 +19,7 @@ ColourSource colourSourceFor(const QProcessEnvironment& environment,
     // A platform theme the user chose (qt6ct, gtk3, kde) keeps the colours it gives.
     if (!environment.value(QStringLiteral("QT_QPA_PLATFORMTHEME")).isEmpty())
         return ColourSource::Qt;
-    const QStringList desktops = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP"))
-                                     .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QStringList desktops = desktopsNamed(environment);
     if (desktops.isEmpty())
         return ColourSource::Qt;
     // Qt reads KDE's scheme at start where KDE says which release it is, from the files
@@ -33,8 +32,7 @@ ColourSource colourSourceFor(const QProcessEnvironment& environment,
 
 bool qtHasPlasmaTheme()
 {
-    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
-    return plugins.exists(QStringLiteral("platformthemes/KDEPlasmaPlatformTheme6.so"));
+    return qtHasPlugin(QStringLiteral("platformthemes/KDEPlasmaPlatformTheme6.so"));
 }
 
 QPalette darkPalette()

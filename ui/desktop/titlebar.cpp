@@ -1,7 +1,7 @@
 #include "ui/desktop/titlebar.h"
 
-#include <QDir>
-#include <QLibraryInfo>
+#include "ui/desktop/session.h"
+
 #include <QProcessEnvironment>
 #include <QStringList>
 
@@ -14,9 +14,7 @@ QByteArray platformForGnomeTitleBar(const QProcessEnvironment& environment,
         || environment.contains(QStringLiteral("QT_WAYLAND_DECORATION"))
         || environment.contains(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION")))
         return {};
-    const QStringList desktops = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP"))
-                                     .split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    const bool gnomeOnWayland = desktops.contains(QStringLiteral("GNOME"))
+    const bool gnomeOnWayland = desktopsNamed(environment).contains(QStringLiteral("GNOME"))
         && environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QStringLiteral("wayland");
     if (!gnomeOnWayland || environment.value(QStringLiteral("DISPLAY")).isEmpty()
         || qtHasGnomeDecorations())
@@ -27,8 +25,7 @@ QByteArray platformForGnomeTitleBar(const QProcessEnvironment& environment,
 
 bool qtHasGnomeDecorations()
 {
-    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
-    return plugins.exists(QStringLiteral("wayland-decoration-client/libadwaita.so"));
+    return qtHasPlugin(QStringLiteral("wayland-decoration-client/libadwaita.so"));
 }
 
 } // namespace orvex
