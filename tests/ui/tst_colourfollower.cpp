@@ -3,6 +3,7 @@
 // the desktop portal; KDE's colour scheme rewritten and announced with Plasma's notice
 // (dbus-send standing in for Plasma's colour settings). The window's result box keeps the
 // button face of each palette.
+#include "tests/ui/kde_scheme.h"
 #include "tests/ui/session.h"
 #include "ui/desktop/colourfollower.h"
 
@@ -23,17 +24,11 @@ const QColor kKdeDarkButton(49, 54, 59);
 const QColor kKdeLightWindow(239, 240, 241);
 const QColor kKdeLightButton(252, 252, 252);
 
-QByteArray rgb(const QColor& c)
-{
-    return QByteArray::number(c.red()) + ',' + QByteArray::number(c.green()) + ','
-        + QByteArray::number(c.blue());
-}
-
-// The colours of a scheme that matter here, as kdeglobals holds them.
+// A scheme of these colours, with text that stands out on them.
 QByteArray kdeScheme(const QColor& window, const QColor& button)
 {
-    return "[Colors:Window]\nBackgroundNormal=" + rgb(window) + "\n[Colors:View]\nBackgroundNormal="
-        + rgb(window) + "\n[Colors:Button]\nBackgroundNormal=" + rgb(button) + '\n';
+    const QColor text = window.lightness() < 128 ? QColor(252, 252, 252) : QColor(35, 38, 41);
+    return orvex::test::kdeScheme(window, window, button, text);
 }
 
 QString kdeglobals()

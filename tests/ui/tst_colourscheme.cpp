@@ -1,6 +1,7 @@
 // The desktop's colours: who follows them for each environment, and KDE's colour scheme
 // read again while the program runs giving exactly what Qt's KDE theme gave at start. Run
 // on an X server as a Plasma session's program, with a dark scheme in its kdeglobals.
+#include "tests/ui/kde_scheme.h"
 #include "ui/desktop/colourscheme.h"
 
 #include <QApplication>
@@ -16,33 +17,10 @@ namespace {
 
 const QColor kDarkWindow(42, 46, 50);
 
-// A scheme as kdeglobals holds it: each colour group with the colours Qt reads.
-QByteArray scheme(const QColor& window, const QColor& view, const QColor& button,
-                  const QColor& text)
-{
-    const auto rgb = [](const QColor& c) {
-        return QByteArray::number(c.red()) + ',' + QByteArray::number(c.green()) + ','
-            + QByteArray::number(c.blue());
-    };
-    QByteArray ini;
-    for (const char* group : {"Window", "View", "Button", "Selection", "Tooltip"}) {
-        const QColor& background = qstrcmp(group, "View") == 0 ? view
-            : qstrcmp(group, "Button") == 0                    ? button
-            : qstrcmp(group, "Selection") == 0                 ? QColor(61, 174, 233)
-                                                               : window;
-        ini += QByteArray("[Colors:") + group + "]\n";
-        ini += "BackgroundNormal=" + rgb(background) + '\n';
-        ini += "BackgroundAlternate=" + rgb(background.lighter(110)) + '\n';
-        ini += "ForegroundNormal=" + rgb(text) + '\n';
-        ini += "ForegroundLink=" + rgb(QColor(29, 153, 243)) + '\n';
-        ini += "ForegroundVisited=" + rgb(QColor(155, 89, 182)) + "\n\n";
-    }
-    return ini;
-}
-
 QByteArray darkScheme()
 {
-    return scheme(kDarkWindow, QColor(27, 30, 32), QColor(49, 54, 59), QColor(252, 252, 252));
+    return orvex::test::kdeScheme(kDarkWindow, QColor(27, 30, 32), QColor(49, 54, 59),
+                                  QColor(252, 252, 252));
 }
 
 void write(const QString& path, const QByteArray& text)
