@@ -106,10 +106,11 @@ class TstColourFollower : public QObject {
         QCOMPARE(resultBoxColour(window), dark.color(QPalette::Button));
         QVERIFY(setGnomePreference("default"));
         QTRY_COMPARE_WITH_TIMEOUT(windowColour(), light, 10000);
-        QCOMPARE(resultBoxColour(window), QApplication::palette().color(QPalette::Button));
+        // The window's widgets take a new application palette from the event loop.
+        QTRY_COMPARE(resultBoxColour(window), QApplication::palette().color(QPalette::Button));
         QVERIFY(setGnomePreference("prefer-dark"));
         QTRY_COMPARE_WITH_TIMEOUT(windowColour(), dark.color(QPalette::Window), 10000);
-        QCOMPARE(resultBoxColour(window), dark.color(QPalette::Button));
+        QTRY_COMPARE(resultBoxColour(window), dark.color(QPalette::Button));
         QVERIFY(setGnomePreference("prefer-light"));
         QTRY_COMPARE_WITH_TIMEOUT(windowColour(), light, 10000);
     }
@@ -174,7 +175,7 @@ private slots:
             file.close();
             QVERIFY(announce());
             QTRY_COMPARE_WITH_TIMEOUT(windowColour(), face, 10000);
-            QCOMPARE(resultBoxColour(window), button);
+            QTRY_COMPARE(resultBoxColour(window), button);
         };
         switchTo(kKdeLightWindow, kKdeLightButton);
         switchTo(kKdeDarkWindow, kKdeDarkButton);
