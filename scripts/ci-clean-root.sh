@@ -43,7 +43,8 @@ declare -A debian_options=([bookworm]="" [trixie]="--reproducible")
 # (the scripts find each other, and scripts/lib/, by their places in it).
 check_files=(scripts/lib/common.sh scripts/ci-arm64.sh tests/packaging/installed-package-check.sh
   tests/desktops/real_desktops.sh tests/desktops/gnome_session.sh tests/desktops/mutter_input.py
-  tests/desktops/shell_window.py tests/desktops/brightness.py)
+  tests/desktops/shell_window.py tests/desktops/brightness.py tests/desktops/checks.sh
+  tests/desktops/kde_session.sh tests/desktops/kwin_input.c)
 
 # timed NAME COMMAND...: runs it and says how long it took (a failure ends the run).
 timed() {

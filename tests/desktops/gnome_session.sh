@@ -9,6 +9,8 @@ set -euo pipefail
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 # shellcheck source=scripts/lib/common.sh
 source "$here/../../scripts/lib/common.sh"
+# shellcheck source=tests/desktops/checks.sh
+source "$here/checks.sh"
 program=$1 out=$2
 export LP_NUM_THREADS=1 WAYLAND_DISPLAY=orvex-gnome
 cd /tmp
@@ -26,16 +28,7 @@ has_owner() {
 # The virtual keyboard comes from mutter's remote desktop, once the shell offers it.
 wait_for 120 has_owner org.gnome.Mutter.RemoteDesktop \
   || { cat shell.log >&2; fail "GNOME Shell did not start"; }
-mkfifo input
-python3 "$here/mutter_input.py" input input.log > mutter_input.log 2>&1 &
-lines=0
-# press ACTIONS...: one line of the input tool's actions, done before it returns.
-press() {
-  echo "$*" > input
-  lines=$((lines + 1))
-  done_line() { grep -qx "done $lines" input.log 2> /dev/null; }
-  wait_for 30 done_line || { cat mutter_input.log >&2; fail "the input tool did not press: $*"; }
-}
+start_input python3 "$here/mutter_input.py"
 press k:esc # the shell starts in its overview
 # X11 clients reach mutter's Xwayland with the key on its command line.
 xwayland_up() { pgrep -x Xwayland > /dev/null; }
@@ -64,40 +57,17 @@ window | grep -q "client-type=$expected" \
   || fail "expected client type $expected (0 Wayland, 1 X11): $(window)"
 echo "== title bar: client type $expected ($([ "$expected" = 1 ] && echo "X11, drawn by mutter" || echo "Wayland, Qt's GNOME-style decorations"))"
 
-press k:alt+c t:l k:alt+f t:k k:alt+t t:m k:alt+v t:1.5 k:return k:ctrl+c
-clipboard() { wl-paste -n 2> /dev/null; }
-copied() { [ "$(clipboard)" = "1,500" ]; }
-wait_for 10 copied || fail "the clipboard reads '$(clipboard)', not 1,500"
-echo "== 1.5 Kilometers to Meters by access keys and Enter; Ctrl+C: the clipboard reads 1,500"
+converts_and_copies
 
-# brightness NAME: the mean brightness of the window's middle, on a screenshot kept in OUT.
-brightness() {
-  gnome-screenshot -f "$out/gnome-$1.png" 2> /dev/null
-  python3 "$here/brightness.py" "$out/gnome-$1.png"
-}
-# turns NAME dark|light: the window's middle, on a screenshot, is dark (below 90) or light
-# (above 150); its brightness is left in $seen.
-turns() {
-  seen=$(brightness "$1")
-  if [ "$2" = dark ]; then [ "$seen" -lt 90 ]; else [ "$seen" -gt 150 ]; fi
-}
-turns light light || fail "the window's middle is not light at start: brightness $seen"
+screenshot() { gnome-screenshot -f "$1" 2> /dev/null; }
+shows gnome-light light || fail "the window's middle is not light at start: brightness $seen"
 light=$seen
 gsettings set org.gnome.desktop.interface color-scheme prefer-dark
-wait_for 30 turns dark dark || fail "the window did not turn dark with GNOME's dark preference: brightness $seen"
+wait_for 30 shows gnome-dark dark || fail "the window did not turn dark with GNOME's dark preference: brightness $seen"
 dark=$seen
 gsettings set org.gnome.desktop.interface color-scheme default
-wait_for 30 turns light-again light || fail "the window did not turn light again: brightness $seen"
+wait_for 30 shows gnome-light-again light || fail "the window did not turn light again: brightness $seen"
 echo "== brightness of the window's middle: $light, with GNOME's dark preference $dark, without it again $seen"
 
-# The calculator button: after Erase in the keyboard's order (Alt+E, which the Edit menu
-# shares, takes the keyboard to Erase).
-press k:alt+e k:tab k:space
-# Its process name is cut to 15 characters: the command line names it whole.
-calculator() { pgrep -f '^(/usr/bin/)?gnome-calculator( |$)' > /dev/null; }
-wait_for 20 calculator || {
-  gnome-screenshot -f "$out/gnome-no-calculator.png" 2> /dev/null
-  fail "the calculator button started no GNOME Calculator (the screen: gnome-no-calculator.png)"
-}
-echo "== the calculator button started GNOME Calculator"
+starts_calculator gnome-calculator
 kill "$program_pid" "$shell" 2> /dev/null || true
