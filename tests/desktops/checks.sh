@@ -28,7 +28,8 @@ converts_and_copies() {
   wait_for 10 copied || fail "the clipboard reads '$(clipboard)', not 1,500"
   echo "== 1.5 Kilometers to Meters by access keys and Enter; Ctrl+C: the clipboard reads 1,500"
 }
-clipboard() { wl-paste -n 2> /dev/null; }
+# wl-paste waits for a keyboard focus that a compositor may never give it.
+clipboard() { timeout 5 wl-paste -n 2> /dev/null; }
 copied() { [ "$(clipboard)" = "1,500" ]; }
 
 # shows NAME dark|light: the window's middle, on a screenshot kept as OUT/NAME.png, is dark
@@ -44,7 +45,7 @@ shows() {
 starts_calculator() {
   press k:alt+e k:tab k:space
   wait_for 20 running "$1" || {
-    screenshot "$out/no-$1.png"
+    screenshot "$out/no-$1.png" || true
     fail "the calculator button started no $1 (the screen: no-$1.png)"
   }
   echo "== the calculator button started $1"

@@ -29,7 +29,6 @@ has_owner() {
 wait_for 120 has_owner org.gnome.Mutter.RemoteDesktop \
   || { cat shell.log >&2; fail "GNOME Shell did not start"; }
 start_input python3 "$here/mutter_input.py"
-press k:esc # the shell starts in its overview
 # X11 clients reach mutter's Xwayland with the key on its command line.
 xwayland_up() { pgrep -x Xwayland > /dev/null; }
 wait_for 30 xwayland_up || fail "GNOME Shell started no Xwayland"
@@ -40,11 +39,24 @@ export XAUTHORITY
 # the desktop portal's GTK back-end opens one.
 dbus-update-activation-environment DISPLAY XAUTHORITY WAYLAND_DISPLAY
 
-"$program" > program.log 2>&1 &
-program_pid=$!
-window() { python3 "$here/shell_window.py" orvex; }
+# The shell starts in its overview, where a user types the program's name and Enter: the
+# shell then starts it from its desktop entry and lets its window have the keyboard. A
+# program not installed is started as from a terminal.
+if [ "$program" = /usr/bin/orvex ] && [ -e /usr/share/applications/app.orvex.Orvex.desktop ]; then
+  press t:orvex
+  press k:return
+else
+  press k:esc
+  "$program" > program.log 2>&1 &
+fi
+# Its class: the program's name on X11, its desktop entry's name (Qt's app id) on Wayland.
+window() { python3 "$here/shell_window.py" orvex app.orvex.Orvex; }
 window_shown() { window | grep -q .; }
-wait_for 30 window_shown || { cat program.log >&2; fail "no window of the program in the shell"; }
+wait_for 30 window_shown || {
+  cat program.log >&2 2> /dev/null
+  gnome-screenshot -f "$out/gnome-no-window.png" 2> /dev/null
+  fail "no window of the program in the shell (the screen: gnome-no-window.png)"
+}
 has_focus() { window | grep -q 'has-focus=True'; }
 wait_for 10 has_focus || fail "the window has not the keyboard at start: $(window)"
 echo "== the window has the keyboard at start: $(window)"
@@ -70,4 +82,4 @@ wait_for 30 shows gnome-light-again light || fail "the window did not turn light
 echo "== brightness of the window's middle: $light, with GNOME's dark preference $dark, without it again $seen"
 
 starts_calculator gnome-calculator
-kill "$program_pid" "$shell" 2> /dev/null || true
+kill "$shell" 2> /dev/null || true

@@ -21,7 +21,8 @@ fi
 apt_install gnome-shell gnome-screenshot gnome-calculator xwayland wl-clipboard \
   python3-gi gir1.2-glib-2.0 python3-pil xdg-desktop-portal-gtk dconf-gsettings-backend \
   libglib2.0-bin dbus procps \
-  kwin-wayland kde-spectacle kcalc kde-style-breeze plasma-wayland-protocols libwayland-dev \
+  kwin-wayland plasma-integration kde-spectacle kcalc kde-style-breeze plasma-wayland-protocols \
+  libwayland-dev \
   gcc libc6-dev
 
 # desktop NAME SCRIPT ARGS...: SCRIPT in a session bus of the desktop NAME (as

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""shell_window.py WM_CLASS: the window of that class as GNOME Shell lists it
+"""shell_window.py WM_CLASS...: the window of one of these classes as GNOME Shell lists it
 (org.gnome.Shell.Introspect), one line: "client-type=N has-focus=B title=T"; nothing where
 there is none. The shell answers only callers that own one of its allow-listed names, so
 this process takes GNOME's portal back-end name, which a session without that back-end
@@ -32,7 +32,7 @@ windows = bus.call_sync(
     None,
 ).unpack()[0]
 for props in windows.values():
-    if props.get("wm-class") == sys.argv[1]:
+    if props.get("wm-class") in sys.argv[1:]:
         print(
             "client-type=%d has-focus=%s title=%s"
             % (props["client-type"], props["has-focus"], props.get("title", ""))
