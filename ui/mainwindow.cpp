@@ -14,7 +14,7 @@
 #include "ui/localesymbols.h"
 #include "ui/notefont.h"
 #include "ui/printmodule.h"
-#include "ui/shared/messagetitle.h"
+#include "ui/shared/messagebox.h"
 #include "ui/utf8.h"
 
 #include <QApplication>
@@ -236,10 +236,8 @@ void MainWindow::txtValueReturn()
 // The one report of every failed conversion. Afterwards the value is ready to be retyped.
 void MainWindow::showConversionFailure()
 {
-    QMessageBox box(QMessageBox::NoIcon, kMessageTitle,
-                    QStringLiteral("   Please enter a valid value to convert."), QMessageBox::Ok,
-                    this);
-    box.exec();
+    showMessage(this, QMessageBox::NoIcon,
+                QStringLiteral("   Please enter a valid value to convert."));
     txtValue->setFocus(Qt::OtherFocusReason);
     txtValue->selectAll();
 }

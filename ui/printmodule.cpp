@@ -4,7 +4,7 @@
 #include "ui/printmodule.h"
 
 #include "ui/printing/listprinting.h"
-#include "ui/shared/messagetitle.h"
+#include "ui/shared/messagebox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,11 +46,10 @@ void printListText(const QString& text, bool selectionOnly, const QFont& font, Q
     QString whyNot;
     ListPrinting* printing = printModule(&whyNot);
     if (!printing) {
-        QMessageBox::warning(
-            parent, kMessageTitle,
-            QStringLiteral("Printing is not available: its module could not be "
-                           "loaded. Reinstalling the program should mend this.\n\n%1")
-                .arg(whyNot));
+        showMessage(parent, QMessageBox::Warning,
+                    QStringLiteral("Printing is not available: its module could not be "
+                                   "loaded. Reinstalling the program should mend this.\n\n%1")
+                        .arg(whyNot));
         return;
     }
     const PrintResult result = printing->print(text, font);
@@ -59,14 +58,14 @@ void printListText(const QString& text, bool selectionOnly, const QFont& font, Q
         return;
     case PrintResult::NothingToPrint:
         // The module sees a text alone; whether it was the list or its selection is known here.
-        QMessageBox::information(
-            parent, kMessageTitle,
+        showMessage(
+            parent, QMessageBox::Information,
             selectionOnly
                 ? QStringLiteral("There is nothing to print: the selection is blank.")
                 : QStringLiteral("There is nothing to print: the conversion list is empty."));
         return;
     case PrintResult::Refused:
-        QMessageBox::warning(parent, kMessageTitle, result.message);
+        showMessage(parent, QMessageBox::Warning, result.message);
         return;
     }
 }

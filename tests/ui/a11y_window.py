@@ -274,7 +274,9 @@ class ScreenReaderSession(unittest.TestCase):
         self.prepare("two")
         press(find(self.window, "push button", "Convert"))
         box = wait_for("the failure box", lambda: self.shown("alert", "Dunmire Orvex"))[0]
-        find(box, "label", "   Please enter a valid value to convert.")
+        text = find(box, "label", "   Please enter a valid value to convert.")
+        # Screen readers say an alert's text from its labels that cannot take the focus.
+        self.assertNotIn("focusable", states(text))
         press(find(box, "push button", "OK"))
         wait_for("the failure box closed", lambda: not self.shown("alert", "Dunmire Orvex"))
 

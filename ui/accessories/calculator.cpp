@@ -3,7 +3,7 @@
 #ifndef Q_OS_WIN
 #include "ui/accessories/detachedstart.h"
 #endif
-#include "ui/shared/messagetitle.h"
+#include "ui/shared/messagebox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,7 +88,7 @@ QString notStartedMessage(const QString& program, const QString& reason)
 
 void warn(QWidget* parent, const QString& problem)
 {
-    QMessageBox::warning(parent, kMessageTitle, problem);
+    showMessage(parent, QMessageBox::Warning, problem);
 }
 
 #ifdef Q_OS_WIN
