@@ -72,6 +72,10 @@ QColor resultBoxColour(orvex::MainWindow& window)
 class TstColourFollower : public QObject {
     Q_OBJECT
 
+    // Qt's own window colour without a preference, taken before any is set: from Qt 6.11 on,
+    // Qt's GNOME theme reads the preference too, and its style's palette turns dark with it.
+    inline static QColor light;
+
     // The portal, its GTK back-end and dconf, which the session bus starts when asked, and
     // gsettings: skipped where one is missing.
     static bool gnomeSessionParts()
@@ -99,7 +103,6 @@ class TstColourFollower : public QObject {
     static void followsChanges()
     {
         const QPalette dark = orvex::darkPalette();
-        const QColor light = QApplication::style()->standardPalette().color(QPalette::Window);
         orvex::MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -116,6 +119,11 @@ class TstColourFollower : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        light = QApplication::style()->standardPalette().color(QPalette::Window);
+    }
+
     // The portal runs before the program, as in a desktop session: the window opens dark.
     void followsGnomePreference()
     {
