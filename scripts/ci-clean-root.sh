@@ -201,16 +201,16 @@ arm64_flow() {
     || fail "the installed arm64 package failed its checks"
 }
 
-# desktops_flow: the Debian 12 package installed into a fresh root with GNOME Shell, and its
-# window checked on the shell running headless, as GNOME's own session runs on Wayland
+# desktops_flow: the Debian 12 package installed into a fresh root with GNOME Shell and KDE's
+# KWin, and its window checked on each running headless on Wayland, as their own sessions run
 # (tests/desktops/real_desktops.sh).
 desktops_flow() {
   local root=$work/desktops deb
-  step "desktops: the package on GNOME Shell, headless"
+  step "desktops: the package on GNOME Shell and KWin, headless"
   deb=$(the_package "$work/debs/bookworm"/orvex_*.deb)
   package_root "$root" bookworm "$work/build-bookworm/root/orvex" "$deb"
   in_root "$root" bash /root/check/tests/desktops/real_desktops.sh "/root/check/${deb##*/}" \
-    /root/desktops || fail "the window failed its checks on GNOME Shell"
+    /root/desktops || fail "the window failed its checks on GNOME Shell or KWin"
 }
 
 # windows_flow: Orvex cross-built for Windows in a fresh Debian 12 root, its tests run under
