@@ -5,6 +5,12 @@
 # shellcheck disable=SC2154 # out is the sourcing script's
 checks_dir=$(dirname "${BASH_SOURCE[0]}")
 
+# has_owner NAME: a program on the session bus owns NAME, as a desktop's parts do once up.
+has_owner() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2> /dev/null | grep -q 'boolean true'
+}
+
 # start_input TOOL...: the desktop's keyboard for the whole run, TOOL FIFO LOG reading lines
 # of actions from input and logging each one done to input.log.
 start_input() {

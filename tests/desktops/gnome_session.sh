@@ -21,10 +21,6 @@ gsettings set org.gnome.desktop.peripherals.keyboard repeat false
 gnome-shell --headless --wayland --virtual-monitor 1280x800 --wayland-display "$WAYLAND_DISPLAY" \
   > shell.log 2>&1 &
 shell=$!
-has_owner() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner "string:$1" 2> /dev/null | grep -q 'boolean true'
-}
 # The virtual keyboard comes from mutter's remote desktop, once the shell offers it.
 wait_for 120 has_owner org.gnome.Mutter.RemoteDesktop \
   || { cat shell.log >&2; fail "GNOME Shell did not start"; }

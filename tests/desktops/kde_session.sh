@@ -19,8 +19,8 @@ cd /tmp
 # Debian's kwin_wayland carries a file capability, which a root without it may not run; a
 # copy has none, and needs none here.
 cp /usr/bin/kwin_wayland .
-version=$(./kwin_wayland --version | sed -nE 's/^kwin ([0-9]+)\..*/\1/p')
-export KDE_SESSION_VERSION=$version
+KDE_SESSION_VERSION=$(./kwin_wayland --version | sed -nE 's/^kwin ([0-9]+)\..*/\1/p')
+export KDE_SESSION_VERSION
 # KDE's dark scheme, as Plasma's colour settings leave it in kdeglobals.
 scheme() { cp "/usr/share/color-schemes/$1.colors" "$HOME/.config/kdeglobals"; }
 mkdir -p "$HOME/.config"
@@ -28,10 +28,6 @@ scheme BreezeDark
 ./kwin_wayland --virtual --xwayland --width 1280 --height 800 --socket "$WAYLAND_DISPLAY" \
   > kwin.log 2>&1 &
 kwin=$!
-has_owner() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner "string:$1" 2> /dev/null | grep -q 'boolean true'
-}
 wait_for 120 has_owner org.kde.KWin || { cat kwin.log >&2; fail "KWin did not start"; }
 # KWin 6 starts Xwayland once an X11 client comes to its socket.
 x11_socket() { [ -S /tmp/.X11-unix/X0 ]; }
