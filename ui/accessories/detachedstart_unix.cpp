@@ -41,6 +41,13 @@ bool readReport(int fd, Report* report)
     return got == sizeof *report;
 }
 
+long monotonicMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000L + now.tv_nsec / (1000L * 1000);
+}
+
 void defaultSignals()
 {
     struct sigaction byDefault = {};
@@ -85,15 +92,19 @@ void defaultSignals()
         _exit(0);
     }
     send(report, 'S', 0);
-    constexpr long stepMs = 20;
-    const timespec step {0, stepMs * 1000 * 1000};
-    for (long waited = 0; waited < momentMs; waited += stepMs) {
+    // The moment by the clock, not by steps: on a busy machine each step's sleep runs
+    // long, and steps alone would stretch the moment over a failure that came later.
+    const long startedMs = monotonicMs();
+    const timespec step {0, 20L * 1000 * 1000};
+    for (;;) {
         int status = 0;
         if (waitpid(program, &status, WNOHANG) == program) {
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
                 send(report, 'X', status);
             _exit(0);
         }
+        if (monotonicMs() - startedMs >= momentMs)
+            break;
         nanosleep(&step, nullptr);
     }
     _exit(0); // the program lives on, its parent now the system's
