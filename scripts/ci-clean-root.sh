@@ -255,15 +255,15 @@ lane_trixie() {
 lane_windows() { timed windows windows_flow; }
 
 # lane NAME: lane_NAME in the background, in a process of its own so that its first failure
-# (fail, or set -e) ends that lane alone; its output prefixed with NAME, its verdict in
-# $work/result-NAME.
+# (fail, or set -e) ends that lane alone; its output prefixed with NAME, and kept whole in
+# $work/lane-NAME.log; its verdict in $work/result-NAME.
 lane() {
   local name=$1
   lanes+=("$name")
   {
     "lane_$name" &
     if wait $!; then echo passed; else echo FAILED; fi > "$work/result-$name"
-  } 2>&1 | sed -u "s/^/$name | /" &
+  } 2>&1 | tee "$work/lane-$name.log" | sed -u "s/^/$name | /" &
 }
 
 # Everything in the run's own mount namespace: the mounts of the roots exist only there and
@@ -285,6 +285,13 @@ in_namespace() {
   lane trixie
   lane windows
   wait
+  # A failed lane's last words again, where the end of the run's output shows them: its
+  # lines were mixed with the other lanes' while they ran.
+  for name in "${lanes[@]}"; do
+    [ "$(cat "$work/result-$name")" = passed ] && continue
+    echo "== the end of the $name lane's output, which failed:"
+    tail -n 150 "$work/lane-$name.log" | sed "s/^/$name | /"
+  done
   # Each lane's verdict, under CTest's own closing lines of its runs.
   for name in "${lanes[@]}"; do
     grep -E "^[0-9]+% tests passed" "$work/test-$name.log" 2> /dev/null || true
