@@ -17,20 +17,33 @@ about_caption='^Orvex v1.0$'
 # shellcheck disable=SC2034
 message_caption='^Dunmire Orvex$' # the failure box and every other message box
 
+# How long a program may take to show its first window: a fraction of a second on an idle
+# machine, many seconds on one busy with other builds and tests.
+# shellcheck disable=SC2034
+first_window_wait=60
+
 # visible CAPTION: a window with that caption is mapped; its id is then in $wid.
 visible() { wid=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n1) && [ -n "$wid" ]; }
 # gone CAPTION: no window with that caption is mapped.
 gone() { ! visible "$1"; }
+# shown_windows: the captions of the mapped windows, for a failure to name.
+shown_windows() {
+  local w names=()
+  for w in $(xdotool search --onlyvisible --name '' 2> /dev/null); do
+    names+=("'$(xdotool getwindowname "$w" 2> /dev/null)'")
+  done
+  echo "${names[*]:-none}"
+}
 # await_window SECONDS CAPTION WHAT: until a window with CAPTION is mapped (its id in $wid),
-# else fails naming WHAT.
+# else fails naming WHAT and the windows that are mapped.
 await_window() {
-  wait_for "$1" visible "$2" || fail "waited $1 s for $3 to show"
+  wait_for "$1" visible "$2" || fail "waited $1 s for $3 to show; mapped: $(shown_windows)"
 }
 # await_main_window WHAT: the program's main window awaited (its id in $main, and in $wid)
 # and given the keyboard, through the window manager where there is one; else fails naming
 # WHAT.
 await_main_window() {
-  await_window 60 "$main_caption" "$1"
+  await_window "$first_window_wait" "$main_caption" "$1"
   main=$wid
   xdotool windowactivate --sync "$main" 2> /dev/null || xdotool windowfocus --sync "$main"
 }

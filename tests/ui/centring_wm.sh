@@ -47,7 +47,7 @@ centred() {
   echo "ok: $1 (frame $2)"
 }
 
-await_window 10 "$main_caption" "the main window"
+await_window "$first_window_wait" "$main_caption" "the main window"
 main=$wid
 screen="0 0 $(xwininfo -root | sed -n 's/.*Width: *//p') $(xwininfo -root | sed -n 's/.*Height: *//p')"
 centred "main window on the screen" "$(settled "$main")" "$screen"

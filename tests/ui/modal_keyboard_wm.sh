@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/start_program.sh"
 start_program "$1"
 
-await_window 10 "$main_caption" "the main window"
+await_window "$first_window_wait" "$main_caption" "the main window"
 main=$wid
 
 # is_active WID: the window manager has WID as the active window.

@@ -18,7 +18,7 @@ expect_clipboard() {
   xdotool key ctrl+c
   await_clipboard 10 "$1"
 }
-await_window 10 "$main_caption" "the main window"
+await_window "$first_window_wait" "$main_caption" "the main window"
 main=$wid
 # The client area's place as the X server has it (xdotool's own answer is off by the frame
 # under a window manager), once the window has stopped moving.
