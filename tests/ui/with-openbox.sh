@@ -5,10 +5,26 @@
 set -euo pipefail
 # shellcheck source=scripts/lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
-openbox --sm-disable >openbox.log 2>&1 &
+ready=$(mktemp -u)
+# Ready once it runs its startup command: it has announced itself on the root window before,
+# while it still sets itself up, and a window mapped then waits for it.
+openbox --sm-disable --startup "touch '$ready'" >openbox.log 2>&1 &
 wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null || true' EXIT
-# managing: the window manager has announced itself on the root window.
-managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 managing || { echo "openbox did not start:"; cat openbox.log; exit 1; }
-"$@"
+trap 'kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null || true; rm -f "$ready"' EXIT
+# up_or_ended: openbox is ready, or it has ended (and never will be).
+# shellcheck disable=SC2317 # run by wait_for
+up_or_ended() { [ -e "$ready" ] || ! kill -0 "$wm_pid" 2>/dev/null; }
+wait_for 60 up_or_ended || true
+[ -e "$ready" ] || { echo "openbox did not start:"; cat openbox.log; exit 1; }
+status=0
+"$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  # Whether the window manager was still there to map windows, and what it said.
+  if kill -0 "$wm_pid" 2>/dev/null; then
+    echo "openbox was running: $(grep '^State:' "/proc/$wm_pid/status" 2>/dev/null), waiting in $(cat "/proc/$wm_pid/wchan" 2>/dev/null)" >&2
+  else
+    echo "openbox had ended" >&2
+  fi
+  [ ! -s openbox.log ] || { echo "openbox.log:" >&2; cat openbox.log >&2; }
+fi
+exit "$status"
