@@ -79,6 +79,14 @@ apt_uri() {
     "Release: $1" | awk 'NR == 1'
 }
 
+# running_state PID: whether that process is still running, and where it waits, for a failure
+# to say: a process that hangs and one that is gone fail a script alike. Succeeds where it
+# still runs.
+running_state() {
+  kill -0 "$1" 2> /dev/null || return 1
+  echo "still running: $(grep '^State:' "/proc/$1/status" 2> /dev/null), waiting in $(cat "/proc/$1/wchan" 2> /dev/null)"
+}
+
 # wait_for SECONDS COMMAND...: runs COMMAND until it succeeds, and fails once SECONDS have
 # passed without it. For a state that no event tells of (a window mapped, a socket there, a
 # clipboard's text): each step waits for what it needs, never for a fixed time.

@@ -17,12 +17,10 @@ start_program() {
 # shellcheck disable=SC2317 # run by the trap
 stop_program() {
   if [ "$1" -ne 0 ]; then
-    # Whether the program was still there, and where it waited: a program that hangs and one
-    # that ended fail a script alike.
-    if kill -0 "$app" 2>/dev/null; then
-      echo "the program was still running: $(grep '^State:' "/proc/$app/status" 2>/dev/null), waiting in $(cat "/proc/$app/wchan" 2>/dev/null)" >&2
+    local state status=0
+    if state=$(running_state "$app"); then
+      echo "the program was $state" >&2
     else
-      local status=0
       wait "$app" || status=$?
       echo "the program had ended, with status $status" >&2
     fi

@@ -20,11 +20,7 @@ status=0
 "$@" || status=$?
 if [ "$status" -ne 0 ]; then
   # Whether the window manager was still there to map windows, and what it said.
-  if kill -0 "$wm_pid" 2>/dev/null; then
-    echo "openbox was running: $(grep '^State:' "/proc/$wm_pid/status" 2>/dev/null), waiting in $(cat "/proc/$wm_pid/wchan" 2>/dev/null)" >&2
-  else
-    echo "openbox had ended" >&2
-  fi
+  echo "openbox was $(running_state "$wm_pid" || echo "gone")" >&2
   [ ! -s openbox.log ] || { echo "openbox.log:" >&2; cat openbox.log >&2; }
 fi
 exit "$status"
